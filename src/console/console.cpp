@@ -1,0 +1,288 @@
+#include "console/console.hpp"
+
+#include <string>
+
+#include "console/entry_reading.hpp"
+#include "console/number_text.hpp"
+
+namespace orbworks {
+namespace {
+
+constexpr int kZoneWidth = 14;
+constexpr int kWidth = 80;
+constexpr std::string_view kModuleName = "ORBWORKS";  // eight characters
+
+std::string hex4(unsigned v) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string s(4, '0');
+    for (int i = 3; i >= 0; --i, v >>= 4) s[static_cast<std::size_t>(i)] = kHex[v & 15];
+    return s;
+}
+
+}  // namespace
+
+Console::Console(ConsoleHost& host) : host_(host), printer_([&host] { return host.open_printer(); }) {
+    screen_.set_listener(host.screen_listener());
+}
+
+Console::~Console() = default;
+
+// ---- keyboard ----------------------------------------------------------
+
+void Console::key(Key k) { keys_.push_back(k); }
+
+void Console::watched(Watched w) {
+    switch (w) {
+        case Watched::Break:
+            ++pending_breaks_;
+            break;
+        case Watched::Pause:
+            if (pending_pauses_++ == 0) pause_at_ = keys_.size();
+            break;
+        case Watched::PrintEcho:
+            ++pending_echo_toggles_;
+            break;
+    }
+}
+
+void Console::end_of_input() { input_ended_ = true; }
+
+void Console::step() {
+    host_.pump(*this, ConsoleHost::Pump::Watch);
+    if (pending_breaks_) break_stop();
+    if (pending_echo_toggles_ % 2) echo_ = !echo_;
+    pending_echo_toggles_ = 0;
+    while (pending_pauses_) {
+        // Halted until another key is pressed; that key is discarded, and
+        // Ins does not end the pause.
+        if (keys_.size() > pause_at_) {
+            bool ins = keys_[pause_at_] == Key::extended(keys::kIns);
+            keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(pause_at_));
+            if (!ins) pending_pauses_ = 0;
+            continue;
+        }
+        if (input_ended_) {
+            pending_pauses_ = 0;
+            break;
+        }
+        wait_for_input(false);
+        if (pending_breaks_) break_stop();
+    }
+}
+
+void Console::wait_for_input(bool editing) {
+    host_.pump(*this, ConsoleHost::Pump::Poll);
+    if (!keys_.empty() || input_ended_) return;
+    host_.present(screen_, editing);
+    host_.pump(*this, ConsoleHost::Pump::Wait);
+}
+
+bool Console::next_key(Key& k) {
+    for (;;) {
+        step();
+        if (!keys_.empty()) {
+            k = keys_.front();
+            keys_.pop_front();
+            return true;
+        }
+        if (input_ended_) return false;
+        wait_for_input(true);
+    }
+}
+
+std::string Console::read_key_now() {
+    step();
+    if (keys_.empty()) host_.pump(*this, ConsoleHost::Pump::Poll);
+    if (keys_.empty() && last_read_empty_) {
+        // A key loop asks again with nothing done in between: rather than
+        // spin, wait in the kernel until something arrives.
+        if (input_ended_) end_program();
+        wait_for_input(false);
+        step();
+    }
+    if (keys_.empty()) {
+        last_read_empty_ = true;
+        return {};
+    }
+    last_read_empty_ = false;
+    Key k = keys_.front();
+    keys_.pop_front();
+    return k.text();
+}
+
+void Console::wait_any_key() {
+    while (read_key_now().empty()) {
+    }
+}
+
+// ---- output statements -------------------------------------------------
+
+void Console::screen_char(unsigned char c) {
+    screen_.put_char(c);
+    if (echo_) printer_.put(c);
+}
+
+void Console::screen_end_line() {
+    screen_.end_line();
+    if (echo_) printer_.end_line();
+}
+
+void Console::write_item(Channel channel, std::string_view chars, Separator separator) {
+    step();
+    last_read_empty_ = false;
+    const bool to_screen = channel == Channel::Screen;
+    auto position = [&] { return to_screen ? screen_.cursor_col() : printer_.position(); };
+    auto put = [&](unsigned char c) { to_screen ? screen_char(c) : printer_.put(c); };
+    auto end_line = [&] { to_screen ? screen_end_line() : printer_.end_line(); };
+
+    const int length = static_cast<int>(chars.size());
+    if (position() > 0 && length > kWidth - position()) end_line();
+    for (char c : chars) put(static_cast<unsigned char>(c));
+
+    switch (separator) {
+        case Separator::Glued:
+            break;
+        case Separator::NextZone: {
+            const int p = position();
+            const int blanks = kZoneWidth - p % kZoneWidth;
+            if (blanks + kZoneWidth <= kWidth - p) {
+                for (int i = 0; i < blanks; ++i) put(' ');
+            } else {
+                end_line();
+            }
+            break;
+        }
+        case Separator::EndOfLine:
+            end_line();
+            break;
+    }
+}
+
+void Console::put_text(Channel channel, std::string_view text, Separator separator) {
+    write_item(channel, text, separator);
+}
+
+void Console::put_number(Channel channel, double value, Precision precision, Separator separator) {
+    write_item(channel, format_number(value, precision) + " ", separator);
+}
+
+void Console::clear_screen() {
+    step();
+    last_read_empty_ = false;
+    screen_.clear_text_area();
+}
+
+// ---- prompted entries --------------------------------------------------
+
+void Console::show_prompt(std::string_view literal, Question question) {
+    step();
+    last_read_empty_ = false;
+    for (char c : literal) screen_char(static_cast<unsigned char>(c));
+    if (question == Question::Mark) {
+        screen_char('?');
+        screen_char(' ');
+    }
+    host_.present(screen_, false);
+}
+
+void Console::refuse_entry(const char* message) {
+    screen_end_line();
+    if (message) put_text(Channel::Screen, message, Separator::EndOfLine);
+    put_text(Channel::Screen, "Redo from start", Separator::EndOfLine);
+}
+
+double Console::prompt_number(std::string_view literal, Question question, Precision precision) {
+    for (;;) {
+        show_prompt(literal, question);
+        NumberReading reading = read_number_entry(edit_entry(), precision);
+        if (reading.accepted) return reading.value;
+        refuse_entry(reading.message);
+    }
+}
+
+float Console::prompt_single(std::string_view literal, Question question) {
+    return static_cast<float>(prompt_number(literal, question, Precision::Single));
+}
+
+double Console::prompt_double(std::string_view literal, Question question) {
+    return prompt_number(literal, question, Precision::Double);
+}
+
+std::string Console::prompt_text(std::string_view literal, Question question) {
+    for (;;) {
+        show_prompt(literal, question);
+        TextReading reading = read_text_entry(edit_entry());
+        if (reading.accepted) return reading.text;
+        refuse_entry(nullptr);
+    }
+}
+
+// ---- stops -------------------------------------------------------------
+
+void Console::leave(int status, std::string message) {
+    printer_.close();
+    host_.finish(screen_);
+    throw ProgramEnd{status, std::move(message)};
+}
+
+void Console::end_program() { leave(kExitNormal); }
+
+void Console::input_lost() { leave(kExitFault, "orbworks: the input ended while an entry was expected"); }
+
+void Console::report_char(unsigned char c) {
+    screen_.console_put_char(c);
+    if (!echo_) return;
+    try {
+        printer_.put(c);
+    } catch (const PrinterFault&) {
+        echo_ = false;  // the report itself must get out
+    }
+}
+
+void Console::report_new_line() {
+    screen_.console_new_line();
+    if (!echo_) return;
+    try {
+        printer_.end_line();
+    } catch (const PrinterFault&) {
+        echo_ = false;
+    }
+}
+
+void Console::report_text(std::string_view text) {
+    for (char c : text) report_char(static_cast<unsigned char>(c));
+}
+
+void Console::fatal_stop(std::string_view message, int line_number) {
+    report_new_line();
+    std::string line(message);
+    line += " in line " + std::to_string(line_number) + " of module ";
+    line += kModuleName;
+    line += " at address " + hex4(0) + ":" + hex4(static_cast<unsigned>(line_number));
+    report_text(line);
+    report_new_line();
+    finish_report(kExitFault);
+}
+
+void Console::break_stop() {
+    keys_.clear();
+    pending_breaks_ = 0;
+    report_text("*Break*");
+    finish_report(kExitBreak);
+}
+
+void Console::finish_report(int status) {
+    if (host_.interactive()) {
+        report_new_line();
+        report_text("Hit any key to return to system");
+        host_.present(screen_, false);
+        host_.pause_before_exit();
+        host_.pump(*this, ConsoleHost::Pump::Poll);
+        keys_.clear();
+        while (keys_.empty() && !input_ended_) wait_for_input(false);
+        report_new_line();
+    }
+    leave(status);
+}
+
+}  // namespace orbworks

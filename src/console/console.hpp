@@ -1,0 +1,125 @@
+// The console: output statements on the screen and the printer, prompted
+// entries, key reads, the keyboard watch and the ways the program stops.
+// Tools know only this interface.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/console_host.hpp"
+#include "console/keys.hpp"
+#include "console/precision.hpp"
+#include "console/printer.hpp"
+#include "console/screen_model.hpp"
+
+namespace orbworks {
+
+enum class Channel { Screen, Printer };
+enum class Separator { Glued, NextZone, EndOfLine };
+
+inline constexpr Channel Screen = Channel::Screen;
+inline constexpr Channel Printer = Channel::Printer;
+inline constexpr Separator Glued = Separator::Glued;
+inline constexpr Separator NextZone = Separator::NextZone;
+inline constexpr Separator EndOfLine = Separator::EndOfLine;
+
+enum class Question { None, Mark };
+inline constexpr Question NoQuestion = Question::None;
+inline constexpr Question QuestionMark = Question::Mark;
+
+// Thrown to leave the program: unwinds to the program's runner, which
+// restores the terminal and exits with `status`.
+struct ProgramEnd {
+    int status;
+    std::string message;  // for standard error, after the terminal is restored
+};
+
+// Thrown by a prompt when the input ends before the entry does.
+struct InputEnded {};
+
+inline constexpr int kExitNormal = 0;
+inline constexpr int kExitFault = 1;
+inline constexpr int kExitBreak = 130;
+
+class Console : private KeyInbox {
+public:
+    explicit Console(ConsoleHost& host);
+    ~Console() override;
+
+    // Output statements.
+    void put_text(Channel channel, std::string_view text, Separator separator);
+    void put_number(Channel channel, double value, Precision precision, Separator separator);
+    void clear_screen();
+
+    // Prompted entries (the screen only). A Single entry is returned as a float.
+    float prompt_single(std::string_view literal, Question question = NoQuestion);
+    double prompt_double(std::string_view literal, Question question = NoQuestion);
+    std::string prompt_text(std::string_view literal, Question question = NoQuestion);
+
+    // Key reads: the key text (0, 1 or 2 characters), and the wait for any key.
+    std::string read_key_now();
+    void wait_any_key();
+
+    // The section of the program that a fatal report names.
+    void set_section(int line_number) { section_ = line_number; }
+    int section() const { return section_; }
+
+    [[noreturn]] void end_program();
+    // The input ended while an entry was still expected.
+    [[noreturn]] void input_lost();
+    [[noreturn]] void fatal_stop(std::string_view message, int line_number);
+
+    const ScreenModel& screen() const { return screen_; }
+    bool print_echo() const { return echo_; }
+    bool label_line_shown() const { return labels_shown_; }
+
+private:
+    friend class LineEditor;
+
+    // KeyInbox
+    void key(Key k) override;
+    void watched(Watched w) override;
+    void end_of_input() override;
+
+    // One step boundary: act on break, pause and echo requests.
+    void step();
+    // The next key, waiting for one; acts on watched requests meanwhile.
+    // Returns false at the end of input.
+    bool next_key(Key& k);
+    // Show the screen and wait in the kernel for input.
+    void wait_for_input(bool editing);
+    double prompt_number(std::string_view literal, Question question, Precision precision);
+    void show_prompt(std::string_view literal, Question question);
+    void refuse_entry(const char* message);
+    [[noreturn]] void break_stop();
+    // Steps 3 to 5 of a fatal report: the key wait, then the exit.
+    [[noreturn]] void finish_report(int status);
+    [[noreturn]] void leave(int status, std::string message = {});
+
+    void screen_char(unsigned char c);
+    void screen_end_line();
+    void report_char(unsigned char c);
+    void report_new_line();
+    void report_text(std::string_view text);
+    void write_item(Channel channel, std::string_view chars, Separator separator);
+    std::string edit_entry();
+    void toggle_label_line();
+
+    ConsoleHost& host_;
+    ScreenModel screen_;
+    PrinterChannel printer_;
+    std::deque<Key> keys_;
+    int pending_breaks_ = 0;
+    int pending_pauses_ = 0;
+    std::size_t pause_at_ = 0;  // the first key typed after a Pause
+    int pending_echo_toggles_ = 0;
+    bool input_ended_ = false;
+    bool last_read_empty_ = false;
+    bool echo_ = false;
+    bool labels_shown_ = false;
+    int section_ = 0;
+};
+
+}  // namespace orbworks

@@ -1,0 +1,148 @@
+#include "console/entry_reading.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "console/extended.hpp"
+
+namespace orbworks {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+NumberReading refuse(const char* message = nullptr) { return {false, 0, message}; }
+
+// The value read in the entry's precision, or "Overflow" when it cannot be held.
+NumberReading accept(double value, Precision precision) {
+    if (!std::isfinite(value)) return refuse(kOverflow);
+    if (precision == Precision::Single) {
+        float single = static_cast<float>(value);
+        if (!std::isfinite(single)) return refuse(kOverflow);
+        return {true, single, nullptr};
+    }
+    return {true, value, nullptr};
+}
+
+// &H (hexadecimal), &O or a lone & (octal): a whole number, blanks not ignored.
+NumberReading read_radix(std::string_view s, Precision precision) {
+    std::size_t i = 1;
+    unsigned base = 8;
+    if (i < s.size() && upper(s[i]) == 'H') {
+        base = 16;
+        ++i;
+    } else if (i < s.size() && upper(s[i]) == 'O') {
+        ++i;
+    }
+    std::uint64_t v = 0;
+    for (; i < s.size() && !is_blank(s[i]); ++i) {
+        char c = upper(s[i]);
+        unsigned d;
+        if (is_digit(c)) {
+            d = static_cast<unsigned>(c - '0');
+        } else if (base == 16 && c >= 'A' && c <= 'F') {
+            d = static_cast<unsigned>(c - 'A' + 10);
+        } else {
+            return refuse();
+        }
+        if (d >= base) return refuse();
+        v = v * base + d;
+        if (v > 0xFFFFFFFFu) return refuse(kOverflow);
+    }
+    for (; i < s.size(); ++i) {
+        if (!is_blank(s[i])) return refuse();
+    }
+    double value = v <= 0xFFFFu ? static_cast<std::int16_t>(static_cast<std::uint16_t>(v))
+                                : static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    return accept(value, precision);
+}
+
+}  // namespace
+
+NumberReading read_number_entry(std::string_view line, Precision precision) {
+    std::size_t first = 0;
+    while (first < line.size() && is_blank(line[first])) ++first;
+    if (first < line.size() && line[first] == '&') return read_radix(line.substr(first), precision);
+
+    // Blanks and tabs anywhere are ignored.
+    std::string s;
+    for (char c : line) {
+        if (!is_blank(c)) s += c;
+    }
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+    std::string digits;       // significant digits, the first 18 only
+    long long place = 0;      // power of ten of the digit after the kept ones
+    bool any_digit = false, point = false, exponent = false;
+    for (; i < s.size() && (is_digit(s[i]) || s[i] == '.'); ++i) {
+        if (s[i] == '.') {
+            if (point) return refuse();
+            point = true;
+            continue;
+        }
+        any_digit = true;
+        if (digits.empty() && s[i] == '0') {
+            if (point) --place;
+            continue;
+        }
+        if (digits.size() < 18) {
+            digits += s[i];
+            if (point) --place;
+        } else if (!point) {
+            ++place;  // a further digit counts only for its place value
+        }
+    }
+    long long exp10 = 0;
+    if (i < s.size() && (upper(s[i]) == 'E' || upper(s[i]) == 'D')) {
+        exponent = true;
+        ++i;
+        bool exp_negative = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) exp_negative = s[i++] == '-';
+        for (; i < s.size() && is_digit(s[i]); ++i) {
+            if (exp10 < 100000) exp10 = exp10 * 10 + (s[i] - '0');
+        }
+        if (exp_negative) exp10 = -exp10;
+    }
+    char mark = 0;
+    if (i < s.size() && (s[i] == '!' || s[i] == '#' || s[i] == '%' || s[i] == '&')) mark = s[i++];
+    if (i != s.size()) return refuse();
+
+    double value = 0;
+    if (!digits.empty()) {
+        std::string text = digits + "e" + std::to_string(place + exp10);
+        value = std::strtod(text.c_str(), nullptr);
+    }
+    if (negative && any_digit) value = -value;
+
+    if (mark == '%' || mark == '&') {
+        double low = mark == '%' ? -32768.0 : -2147483648.0;
+        double high = mark == '%' ? 32767.0 : 2147483647.0;
+        if (!any_digit || point || exponent || value < low || value > high) return refuse(kTypeMismatch);
+    }
+    return accept(value, precision);
+}
+
+TextReading read_text_entry(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && is_blank(line[i])) ++i;
+    if (i < line.size() && line[i] == '"') {
+        std::size_t close = line.find('"', i + 1);
+        if (close == std::string_view::npos) return {true, std::string(line.substr(i + 1))};
+        for (std::size_t j = close + 1; j < line.size(); ++j) {
+            if (!is_blank(line[j])) return {false, {}};
+        }
+        return {true, std::string(line.substr(i + 1, close - i - 1))};
+    }
+    std::string_view text = line.substr(i);
+    if (text.find(',') != std::string_view::npos) return {false, {}};
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return {true, std::string(text)};
+}
+
+}  // namespace orbworks

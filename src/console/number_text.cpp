@@ -1,0 +1,165 @@
+#include "console/number_text.hpp"
+
+#include <cmath>
+#include <vector>
+
+namespace orbworks {
+namespace {
+
+// A little unsigned big integer, enough for the exact digits of any double.
+class BigUint {
+public:
+    explicit BigUint(std::uint64_t v) {
+        while (v) {
+            limbs_.push_back(static_cast<std::uint32_t>(v));
+            v >>= 32;
+        }
+    }
+    void mul_small(std::uint32_t m) {
+        std::uint64_t carry = 0;
+        for (auto& limb : limbs_) {
+            std::uint64_t t = std::uint64_t{limb} * m + carry;
+            limb = static_cast<std::uint32_t>(t);
+            carry = t >> 32;
+        }
+        if (carry) limbs_.push_back(static_cast<std::uint32_t>(carry));
+    }
+    void div_small(std::uint32_t d) {  // floor division
+        std::uint64_t rem = 0;
+        for (auto it = limbs_.rbegin(); it != limbs_.rend(); ++it) {
+            std::uint64_t cur = (rem << 32) | *it;
+            *it = static_cast<std::uint32_t>(cur / d);
+            rem = cur % d;
+        }
+        trim();
+    }
+    void shift_left(int bits) {
+        int words = bits / 32, rest = bits % 32;
+        if (rest) {
+            std::uint32_t carry = 0;
+            for (auto& limb : limbs_) {
+                std::uint32_t next = limb >> (32 - rest);
+                limb = (limb << rest) | carry;
+                carry = next;
+            }
+            if (carry) limbs_.push_back(carry);
+        }
+        limbs_.insert(limbs_.begin(), static_cast<std::size_t>(words), 0u);
+    }
+    void shift_right(int bits) {  // floor
+        int words = bits / 32, rest = bits % 32;
+        if (static_cast<std::size_t>(words) >= limbs_.size()) {
+            limbs_.clear();
+            return;
+        }
+        limbs_.erase(limbs_.begin(), limbs_.begin() + words);
+        if (rest) {
+            for (std::size_t i = 0; i < limbs_.size(); ++i) {
+                std::uint32_t hi = i + 1 < limbs_.size() ? limbs_[i + 1] << (32 - rest) : 0;
+                limbs_[i] = (limbs_[i] >> rest) | hi;
+            }
+        }
+        trim();
+    }
+    // The value, or UINT64_MAX when it does not fit in 64 bits.
+    std::uint64_t to_u64() const {
+        if (limbs_.size() > 2) return UINT64_MAX;
+        std::uint64_t v = 0;
+        for (std::size_t i = limbs_.size(); i-- > 0;) v = (v << 32) | limbs_[i];
+        return v;
+    }
+
+private:
+    void trim() {
+        while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+    }
+    std::vector<std::uint32_t> limbs_;
+};
+
+constexpr std::uint64_t kLow = 10'000'000'000'000'000ULL;  // 10^16
+constexpr std::uint64_t kHigh = kLow * 10;                   // 10^17
+
+// floor(|value| x 10^t), exactly, with |value| = mantissa x 2^exp2.
+std::uint64_t scaled_floor(std::uint64_t mantissa, int exp2, int t) {
+    BigUint n(mantissa);
+    if (exp2 > 0) n.shift_left(exp2);
+    for (int i = 0; i < t; ++i) n.mul_small(10);
+    if (exp2 < 0) n.shift_right(-exp2);
+    for (int i = 0; i < -t; ++i) n.div_small(10);
+    return n.to_u64();
+}
+
+}  // namespace
+
+LeadingDigits leading_digits(double magnitude) {
+    int exp2 = 0;
+    double frac = std::frexp(magnitude, &exp2);  // magnitude = frac x 2^exp2, frac in [0.5, 1)
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(frac, 53));
+    exp2 -= 53;
+    int e = static_cast<int>(std::floor(std::log10(magnitude)));
+    for (;;) {
+        std::uint64_t d = scaled_floor(mantissa, exp2, 16 - e);
+        if (d < kLow) {
+            --e;
+        } else if (d >= kHigh) {
+            ++e;
+        } else {
+            return {d, e};
+        }
+    }
+}
+
+std::string format_number(double value, Precision precision) {
+    std::string out = std::signbit(value) && value != 0 ? "-" : " ";
+    if (value == 0) return out + "0";
+
+    // 16 digits, rounded half up from the exact value.
+    LeadingDigits lead = leading_digits(std::fabs(value));
+    std::uint64_t d = lead.digits / 10 + (lead.digits % 10 >= 5 ? 1 : 0);
+    int e = lead.exp10 - 15;  // power of ten of the last digit
+    if (d >= kLow) {          // carried into a 17th digit
+        d /= 10;
+        ++e;
+    }
+    const int keep = precision == Precision::Single ? 7 : 16;
+    if (keep < 16) {
+        std::uint64_t cut = 1;
+        for (int i = 0; i < 16 - keep; ++i) cut *= 10;
+        std::uint64_t rest = d % cut;
+        d = d / cut + (rest >= cut / 2 ? 1 : 0);
+        e += 16 - keep;
+        std::uint64_t limit = 1;
+        for (int i = 0; i < keep; ++i) limit *= 10;
+        if (d >= limit) {
+            d /= 10;
+            ++e;
+        }
+    }
+    while (d % 10 == 0) {
+        d /= 10;
+        ++e;
+    }
+    const std::string digits = std::to_string(d);
+    const int n = static_cast<int>(digits.size());
+    const int p = e + n;
+
+    if (p > keep || e < -keep) {
+        out += digits[0];
+        if (n > 1) out += "." + digits.substr(1);
+        out += precision == Precision::Single ? 'E' : 'D';
+        int x = p - 1;
+        out += x < 0 ? '-' : '+';
+        std::string xs = std::to_string(x < 0 ? -x : x);
+        if (xs.size() < 2) xs.insert(0, 1, '0');
+        out += xs;
+    } else if (p <= 0) {
+        out += "." + std::string(static_cast<std::size_t>(-p), '0') + digits;
+    } else if (p < n) {
+        out += digits.substr(0, static_cast<std::size_t>(p)) + "." + digits.substr(static_cast<std::size_t>(p));
+    } else {
+        out += digits + std::string(static_cast<std::size_t>(p - n), '0');
+    }
+    return out;
+}
+
+}  // namespace orbworks

@@ -1,0 +1,22 @@
+// Number text: the sign position and the digits that an output statement
+// writes for a value (the trailing blank is the output item's, not this).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "console/precision.hpp"
+
+namespace orbworks {
+
+std::string format_number(double value, Precision precision);
+
+// The first 17 significant decimal digits of |value| > 0, cut (not rounded),
+// and the power of ten of the first: |value| = 0.d1d2... x 10^(exp10 + 1).
+struct LeadingDigits {
+    std::uint64_t digits;  // 10^16 <= digits < 10^17
+    int exp10;
+};
+LeadingDigits leading_digits(double magnitude);
+
+}  // namespace orbworks

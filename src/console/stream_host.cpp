@@ -1,0 +1,103 @@
+#include "console/stream_host.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/console.hpp"
+#include "console/printer_open.hpp"
+
+namespace orbworks {
+
+volatile int g_break_signal = 0;
+
+namespace {
+constexpr std::size_t kFlushSize = 1 << 16;
+}
+
+StreamHost::StreamHost(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {}
+
+void StreamHost::decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char b = bytes[i];
+        if (after_nul_) {
+            after_nul_ = false;
+            inbox.key(Key::extended(b));
+            continue;
+        }
+        const bool was_cr = after_cr_;
+        after_cr_ = b == '\r';
+        if (b == '\n' && was_cr) continue;
+        if (b == '\r' || b == '\n') {
+            inbox.key(Key::character(keys::kEnter));
+        } else if (b == 0) {
+            after_nul_ = true;
+        } else {
+            inbox.key(Key::character(b));
+        }
+    }
+}
+
+void StreamHost::pump(KeyInbox& inbox, Pump mode) {
+    if (transcript_.text().size() >= kFlushSize) flush();
+    if (g_break_signal) {
+        g_break_signal = 0;
+        inbox.watched(Watched::Break);
+        return;
+    }
+    // Only signals can carry a break here, so a step boundary reads nothing.
+    if (mode == Pump::Watch) return;
+    if (ended_) {
+        inbox.end_of_input();
+        return;
+    }
+    pollfd pfd{in_fd_, POLLIN, 0};
+    int ready = ::poll(&pfd, 1, mode == Pump::Wait ? -1 : 0);
+    if (ready < 0) {
+        if (errno == EINTR && g_break_signal) {
+            g_break_signal = 0;
+            inbox.watched(Watched::Break);
+        }
+        return;
+    }
+    if (ready == 0) return;
+    unsigned char buffer[4096];
+    ssize_t got = ::read(in_fd_, buffer, sizeof buffer);
+    if (got > 0) {
+        decode(buffer, static_cast<std::size_t>(got), inbox);
+    } else if (got == 0 || errno != EINTR) {
+        ended_ = true;
+        inbox.end_of_input();
+    }
+}
+
+void StreamHost::present(const ScreenModel& screen, bool editing) {
+    // An entry being typed is written only when it ends.
+    if (!editing) transcript_.write_partial(screen);
+    flush();
+}
+
+void StreamHost::finish(const ScreenModel& screen) {
+    transcript_.write_last(screen);
+    flush();
+}
+
+void StreamHost::flush() {
+    std::string& out = transcript_.text();
+    std::size_t done = 0;
+    while (done < out.size()) {
+        ssize_t n = ::write(out_fd_, out.data() + done, out.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            out.clear();
+            throw ProgramEnd{kExitFault, {}};  // the output is gone: nobody reads on
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    out.clear();
+}
+
+std::unique_ptr<PrinterDevice> StreamHost::open_printer() { return open_configured_printer(); }
+
+}  // namespace orbworks

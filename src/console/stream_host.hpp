@@ -1,0 +1,39 @@
+// Stream mode: when standard input or output is not a terminal, keys are the
+// bytes of the input and the screen is written out as a plain transcript of
+// its lines.
+#pragma once
+
+#include <string>
+
+#include "console/console_host.hpp"
+#include "console/transcript.hpp"
+
+namespace orbworks {
+
+// Set from a signal handler: SIGINT stands for Ctrl+Break.
+extern volatile int g_break_signal;
+
+class StreamHost : public ConsoleHost {
+public:
+    StreamHost(int in_fd, int out_fd);
+
+    void pump(KeyInbox& inbox, Pump mode) override;
+    void present(const ScreenModel& screen, bool editing) override;
+    void finish(const ScreenModel& screen) override;
+    void beep() override {}
+    ScreenListener* screen_listener() override { return &transcript_; }
+    bool interactive() const override { return false; }
+    std::unique_ptr<PrinterDevice> open_printer() override;
+
+private:
+    void decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox);
+    void flush();
+
+    int in_fd_, out_fd_;
+    bool ended_ = false;
+    bool after_cr_ = false;       // "\r\n" is one Enter
+    bool after_nul_ = false;      // NUL and the next byte: a key without a character
+    Transcript transcript_;
+};
+
+}  // namespace orbworks

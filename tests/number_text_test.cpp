@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+
+#include "console/number_text.hpp"
+
+namespace orbworks {
+namespace {
+
+struct Case {
+    double value;
+    Precision precision;
+    const char* text;
+};
+
+class NumberText : public ::testing::TestWithParam<Case> {};
+
+TEST_P(NumberText, WritesSignPositionAndDigits) {
+    const Case& c = GetParam();
+    EXPECT_EQ(format_number(c.value, c.precision), c.text) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, NumberText,
+    ::testing::Values(
+        Case{1.5f, Single, " 1.5"}, Case{0.25f, Single, " .25"}, Case{-0.5f, Single, "-.5"},
+        Case{-3.0f, Single, "-3"}, Case{0.0f, Single, " 0"}, Case{-0.0f, Single, " 0"},
+        Case{100.0f, Single, " 100"}, Case{1234567.0f, Single, " 1234567"},
+        Case{9999999.0f, Single, " 9999999"}, Case{12345678.0f, Single, " 1.234568E+07"},
+        Case{10000000.0f, Single, " 1E+07"}, Case{0.1f, Single, " .1"},
+        Case{1.0f / 3.0f, Single, " .3333333"}, Case{2.0f / 3.0f, Single, " .6666667"},
+        Case{59.99999f, Single, " 59.99999"}, Case{0.0000001f, Single, " .0000001"},
+        Case{0.00000001f, Single, " 1E-08"}, Case{0.0000123f, Single, " .0000123"},
+        Case{0.00001234f, Single, " 1.234E-05"}, Case{0.12345678f, Single, " .1234568"},
+        Case{0.012345678f, Single, " 1.234568E-02"}, Case{3.4e38f, Single, " 3.4E+38"},
+        Case{1.0 / 3.0, Double, " .3333333333333333"}, Case{199.75495374, Double, " 199.75495374"},
+        Case{12345678.0, Double, " 12345678"}, Case{1e16, Double, " 1D+16"},
+        Case{1e15, Double, " 1000000000000000"},
+        Case{12345678901234567.0, Double, " 1.234567890123457D+16"}, Case{2.5e-20, Double, " 2.5D-20"},
+        // Worked values of the tools.
+        Case{29.999542236328125, Single, " 29.99954"}, Case{8.58306884765625e-05, Single, " 8.583069E-05"},
+        Case{503.81307983398438, Double, " 503.8130798339844"}, Case{-8.332729e-05f, Single, "-8.332729E-05"},
+        // Carries through all the digits.
+        Case{9999999.5f, Single, " 1E+07"}, Case{0.99999994f, Single, " .9999999"},
+        Case{99999.99609375f, Single, " 100000"}, Case{1e100, Double, " 1D+100"},
+        Case{1.7976931348623157e308, Double, " 1.797693134862316D+308"},
+        Case{std::numeric_limits<double>::denorm_min(), Double, " 4.940656458412465D-324"},
+        Case{std::numeric_limits<float>::denorm_min(), Single, " 1.401298E-45"}));
+
+// Half up at the 16th digit from the exact binary value: 0.5 exactly at the
+// 17th digit rounds up, where printf's half-even would not.
+TEST(NumberTextRounding, ExactTieAtSixteenthDigitRoundsUp) {
+    // 2^51 + 0.5 and 2^51 + 1.5 are exact, with a 5 as their 17th digit.
+    EXPECT_EQ(format_number(2251799813685248.5, Double), " 2251799813685249");
+    EXPECT_EQ(format_number(2251799813685249.5, Double), " 2251799813685250");
+    // The 16-digit rounding comes first, then the 7-digit rule: ...4999999999
+    // becomes ...5000000 at 16 digits and then rounds the 7th digit up.
+    EXPECT_EQ(format_number(0.12345674999999999, Single), " .1234568");
+}
+
+// Against an independent reference: glibc's exact expansion with 800 digits,
+// rounded half up by hand.
+std::string reference(double v, Precision p) {
+    if (v == 0) return " 0";
+    char buf[900];
+    std::snprintf(buf, sizeof buf, "%.799e", std::fabs(v));
+    std::string mant;
+    const char* e = std::strchr(buf, 'e');
+    for (const char* q = buf; q < e; ++q) {
+        if (*q != '.') mant += *q;
+    }
+    int exp10 = std::atoi(e + 1);
+    auto round_at = [&](std::string digits, std::size_t n) {
+        bool up = digits[n] >= '5';
+        digits.resize(n);
+        if (up) {
+            int i = static_cast<int>(n) - 1;
+            while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+            if (i < 0) {
+                digits.insert(0, "1");
+                digits.pop_back();
+                ++exp10;
+            } else {
+                ++digits[static_cast<std::size_t>(i)];
+            }
+        }
+        return digits;
+    };
+    std::string d = round_at(mant, 16);
+    std::size_t keep = p == Single ? 7 : 16;
+    if (keep < 16) d = round_at(d + "0", keep);
+    while (d.size() > 1 && d.back() == '0') d.pop_back();
+    int n = static_cast<int>(d.size());
+    int pp = exp10 + 1;
+    int last = pp - n;
+    std::string out = v < 0 ? "-" : " ";
+    int N = static_cast<int>(keep);
+    if (pp > N || last < -N) {
+        out += d.substr(0, 1);
+        if (n > 1) out += "." + d.substr(1);
+        out += p == Single ? "E" : "D";
+        int x = pp - 1;
+        out += x < 0 ? "-" : "+";
+        std::string xs = std::to_string(std::abs(x));
+        if (xs.size() < 2) xs = "0" + xs;
+        out += xs;
+    } else if (pp <= 0) {
+        out += "." + std::string(static_cast<std::size_t>(-pp), '0') + d;
+    } else if (pp < n) {
+        out += d.substr(0, static_cast<std::size_t>(pp)) + "." + d.substr(static_cast<std::size_t>(pp));
+    } else {
+        out += d + std::string(static_cast<std::size_t>(pp - n), '0');
+    }
+    return out;
+}
+
+TEST(NumberTextRandom, AgreesWithReferenceOverBitPatterns) {
+    std::mt19937_64 rng(13);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t bits = rng();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d)) {
+            ASSERT_EQ(format_number(d, Double), reference(d, Double)) << d;
+        }
+        std::uint32_t fbits = static_cast<std::uint32_t>(bits);
+        float f;
+        std::memcpy(&f, &fbits, sizeof f);
+        if (std::isfinite(f)) {
+            ASSERT_EQ(format_number(f, Single), reference(f, Single)) << f;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orbworks

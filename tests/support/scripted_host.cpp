@@ -1,0 +1,136 @@
+#include "scripted_host.hpp"
+
+#include "shell/menu.hpp"
+
+namespace orbworks::testing {
+
+std::vector<ScriptItem> typed(std::string_view text) {
+    std::vector<ScriptItem> items;
+    for (char c : text) {
+        items.emplace_back(Key::character(c == '\n' ? keys::kEnter : static_cast<unsigned char>(c)));
+    }
+    return items;
+}
+
+void ScriptedHost::pump(KeyInbox& inbox, Pump mode) {
+    if (mode == Pump::Watch) {
+        // Watched combinations typed ahead act at the next step boundary.
+        while (!script_.empty() && std::holds_alternative<Watched>(script_.front())) {
+            inbox.watched(std::get<Watched>(script_.front()));
+            script_.pop_front();
+        }
+        return;
+    }
+    if (mode == Pump::Wait) ++waits_;
+    if (script_.empty()) {
+        inbox.end_of_input();
+        return;
+    }
+    while (!script_.empty()) {
+        if (auto* k = std::get_if<Key>(&script_.front())) {
+            inbox.key(*k);
+        } else {
+            inbox.watched(std::get<Watched>(script_.front()));
+        }
+        script_.pop_front();
+    }
+}
+
+namespace {
+class MemoryPrinter : public PrinterDevice {
+public:
+    explicit MemoryPrinter(ScriptedHost& host) : host_(host) {}
+    void write(unsigned char c) override {
+        if (host_.printer_fails_after_ >= 0 && static_cast<int>(host_.printed.size()) >= host_.printer_fails_after_) {
+            throw PrinterFault{host_.printer_fault_};
+        }
+        host_.printed += static_cast<char>(c);
+    }
+
+private:
+    ScriptedHost& host_;
+};
+}  // namespace
+
+std::unique_ptr<PrinterDevice> ScriptedHost::open_printer() {
+    ++printer_opens_;
+    if (printer_unavailable_) throw PrinterFault{kDeviceUnavailable};
+    return std::make_unique<MemoryPrinter>(*this);
+}
+
+namespace {
+Run run_with(std::vector<ScriptItem> script, const std::function<void(ScriptedHost&)>& setup,
+             const std::function<ProgramEnd(Console&)>& body) {
+    ScriptedHost host(std::move(script));
+    if (setup) setup(host);
+    Console con(host);
+    ProgramEnd end = body(con);
+    std::vector<std::string> rows;
+    for (int r = 0; r < ScreenModel::kRows; ++r) rows.push_back(con.screen().row_text(r));
+    return {end, host.transcript(), host.printed, rows, host.beeps_};
+}
+}  // namespace
+
+Run run_program_with(std::vector<ScriptItem> script, std::function<void(ScriptedHost&)> setup) {
+    return run_with(std::move(script), setup, [](Console& con) { return run_program(con); });
+}
+
+Run run_tool_with(ToolBody tool, std::vector<ScriptItem> script, std::function<void(ScriptedHost&)> setup) {
+    return run_with(std::move(script), setup, [tool](Console& con) {
+        WorkingValues w;
+        return run_to_end(con, [&] { tool(con, w); });
+    });
+}
+
+std::vector<ScriptItem> operator+(std::vector<ScriptItem> a, const std::vector<ScriptItem>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::string lines(std::initializer_list<std::string_view> rows) {
+    std::string s;
+    for (auto r : rows) {
+        s += r;
+        s += '\n';
+    }
+    return s;
+}
+
+std::string menu_text() {
+    return lines({
+        "     Prepared by KWTRIX, Vornhaven, QX",
+        "",
+        "A. SUMTIMES-Totals two time periods.  Entry is hrs., min., sec.",
+        "B. DIFTIMES-Subtracts two time periods.  Entry is hrs., min., sec.",
+        "",
+        "C. UNFOLD---Converts decimal hrs. to hrs., min., sec.",
+        "",
+        "D. FOLDUP---Converts hrs., min., sec. to decimal hours.",
+        "",
+        "E. PHUNIT---Time calculation/MA unit (phase 256).",
+        "                 Entry is orbits per day. ",
+        "F. FORECST--MA Event prediction.  Entry is MA and NASA orbit #.",
+        "",
+        "G. PASSLIST-PRINTS MA events for specific succeeding MA.",
+        "",
+        "H. LOGFORM--PRINTS MA event information.",
+        "",
+        "I. STEPBACK-Single event prediction.",
+        "",
+        "J. REVFIND--Determines orbit #.",
+        "",
+        "K. ORBWORKS-Text file describing this program.",
+        "Q. Enter Q to return to DOS",
+    });
+}
+
+std::string printer_lines(std::initializer_list<std::string_view> rows) {
+    std::string s;
+    for (auto r : rows) {
+        s += r;
+        s += "\r\n";
+    }
+    return s;
+}
+
+}  // namespace orbworks::testing
