@@ -7,8 +7,9 @@ CMAKE_FLAGS ?=
 all: configure
 	cmake --build $(BUILD)
 
+# A fresh machine gets its packages before the first configure.
 configure:
-	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	@test -f $(BUILD)/build.ninja || { bash scripts/install-deps.sh && cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS); }
 
 run: all
 	./$(BUILD)/orbworks

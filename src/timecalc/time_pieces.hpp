@@ -1,0 +1,26 @@
+// The shared time pieces: the conversion of a period to decimal hours and the
+// decomposition of decimal hours into whole hours, whole minutes and seconds.
+// Each field is one stored single-precision assignment, in this order.
+#pragma once
+
+namespace orbworks {
+
+struct DecimalHours {
+    float hours_part;     // hours x 3600
+    float minutes_part;   // minutes x 60
+    float seconds_total;  // hours part + minutes part + seconds, rounded once
+    float decimal_hours;  // seconds total / 3600
+};
+DecimalHours to_decimal_hours(float hours, float minutes, float seconds);
+
+struct HmsSplit {
+    float fraction_of_hour;       // x - floor(x)
+    float whole_hours;            // x - fraction of hour
+    float minutes_with_fraction;  // fraction of hour x 60
+    float fraction_of_minute;     // minutes with fraction - floor(minutes with fraction)
+    float whole_minutes;          // minutes with fraction - fraction of minute
+    float seconds;                // fraction of minute x 60
+};
+HmsSplit split_decimal_hours(float value_to_split);
+
+}  // namespace orbworks
