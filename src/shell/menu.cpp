@@ -48,11 +48,11 @@ constexpr std::array<MenuEntry, 11> kDispatch = {{
     {"D", "d", run_foldup},
     {"E", "e", nullptr},  // run_phunit
     {"F", "f", nullptr},  // run_forecst
-    {"G", "g", nullptr},  // run_passlist
-    {"H", "h", nullptr},  // run_logform
+    {"G", "g", run_passlist},
+    {"H", "h", run_logform},
     {"I", "i", nullptr},  // run_stepback
     {"J", "j", nullptr},  // run_revfind
-    {"K", "k", nullptr},  // run_info_screen
+    {"K", "k", run_info_screen},
 }};
 
 constexpr int kMenuSection = 5;
