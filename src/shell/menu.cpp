@@ -42,17 +42,17 @@ struct MenuEntry {
 
 // In the order of comparison. A letter whose tool is not built yet does nothing.
 constexpr std::array<MenuEntry, 11> kDispatch = {{
-    {"A", "a", nullptr},  // run_sumtimes
-    {"B", "b", nullptr},  // run_diftimes
-    {"C", "c", nullptr},  // run_unfold
-    {"D", "d", nullptr},  // run_foldup
+    {"A", "a", run_sumtimes},
+    {"B", "b", run_diftimes},
+    {"C", "c", run_unfold},
+    {"D", "d", run_foldup},
     {"E", "e", nullptr},  // run_phunit
     {"F", "f", nullptr},  // run_forecst
-    {"G", "g", nullptr},  // run_passlist
-    {"H", "h", nullptr},  // run_logform
+    {"G", "g", run_passlist},
+    {"H", "h", run_logform},
     {"I", "i", nullptr},  // run_stepback
     {"J", "j", nullptr},  // run_revfind
-    {"K", "k", nullptr},  // run_info_screen
+    {"K", "k", run_info_screen},
 }};
 
 constexpr int kMenuSection = 5;
