@@ -46,12 +46,12 @@ constexpr std::array<MenuEntry, 11> kDispatch = {{
     {"B", "b", nullptr},  // run_diftimes
     {"C", "c", nullptr},  // run_unfold
     {"D", "d", nullptr},  // run_foldup
-    {"E", "e", nullptr},  // run_phunit
-    {"F", "f", nullptr},  // run_forecst
+    {"E", "e", run_phunit},
+    {"F", "f", run_forecst},
     {"G", "g", nullptr},  // run_passlist
     {"H", "h", nullptr},  // run_logform
-    {"I", "i", nullptr},  // run_stepback
-    {"J", "j", nullptr},  // run_revfind
+    {"I", "i", run_stepback},
+    {"J", "j", run_revfind},
     {"K", "k", nullptr},  // run_info_screen
 }};
 
