@@ -40,18 +40,18 @@ struct MenuEntry {
     Tool tool;
 };
 
-// In the order of comparison. A letter whose tool is not built yet does nothing.
+// In the order of comparison.
 constexpr std::array<MenuEntry, 11> kDispatch = {{
     {"A", "a", run_sumtimes},
     {"B", "b", run_diftimes},
     {"C", "c", run_unfold},
     {"D", "d", run_foldup},
-    {"E", "e", nullptr},  // run_phunit
-    {"F", "f", nullptr},  // run_forecst
+    {"E", "e", run_phunit},
+    {"F", "f", run_forecst},
     {"G", "g", run_passlist},
     {"H", "h", run_logform},
-    {"I", "i", nullptr},  // run_stepback
-    {"J", "j", nullptr},  // run_revfind
+    {"I", "i", run_stepback},
+    {"J", "j", run_revfind},
     {"K", "k", run_info_screen},
 }};
 
