@@ -86,10 +86,10 @@ TEST(NumberEntrySign, NegativeZeroKeepsItsSignOnlyWithADigit) {
 
 TEST(NumberEntryLength, LongEntriesAreReadWithoutFault) {
     EXPECT_TRUE(read_number_entry(std::string(255, '9'), Double).accepted);  // 1E+255
-    EXPECT_EQ(read_number_entry(std::string(320, '9'), Double).message, kOverflowMsg);
+    EXPECT_STREQ(read_number_entry(std::string(320, '9'), Double).message, kOverflowMsg);
     std::string zeros = "0." + std::string(250, '0') + "1";
     EXPECT_TRUE(read_number_entry(zeros, Double).accepted);
-    EXPECT_EQ(read_number_entry("1E99999999999999999999", Double).message, kOverflowMsg);
+    EXPECT_STREQ(read_number_entry("1E99999999999999999999", Double).message, kOverflowMsg);
     EXPECT_EQ(read_number_entry("1E-99999999999999999999", Double).value, 0);
 }
 
