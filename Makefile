@@ -2,7 +2,10 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all configure run test clean
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: all configure run test fuzz clean
 
 all: configure
 	cmake --build $(BUILD)
@@ -16,6 +19,12 @@ run: all
 
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
+
+# libFuzzer targets (clang++), each run for FUZZ_SECONDS from its saved corpus.
+fuzz:
+	@test -f $(FUZZ_BUILD)/build.ninja || { bash scripts/install-deps.sh && cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DORBWORKS_FUZZ=ON -DORBWORKS_TESTS=OFF; }
+	cmake --build $(FUZZ_BUILD)
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -240,6 +240,16 @@ TEST(Watch, PauseSwallowsTheNextKey) {
     EXPECT_EQ(run.transcript, lines({"[121,]"}));
 }
 
+TEST(Watch, PausesTypedAheadEachSwallowTheirOwnKey) {
+    const std::vector<ScriptItem> pause{Watched::Pause};
+    // Keys typed before a Pause stay; each Pause takes the key after it, in a
+    // key read as well as in an entry.
+    auto run = run_tool_with(key_loop_tool, typed("a") + pause + typed("bc") + pause + typed("deM"));
+    EXPECT_EQ(run.transcript, lines({"[97,][99,][101,]"}));
+    auto entry = run_tool_with(hours_tool, typed("1") + pause + typed("x2") + pause + typed("y3\n"));
+    EXPECT_EQ(entry.transcript, lines({"ENTER WHOLE HOUR(s):     123", " 123 "}));
+}
+
 TEST(Watch, PrintEchoCopiesScreenOutputAndEntries) {
     auto run = run_tool_with(hours_tool, std::vector<ScriptItem>{Watched::PrintEcho} + typed("5\n"));
     EXPECT_EQ(run.printed, printer_lines({"ENTER WHOLE HOUR(s):     5", " 5 "}));

@@ -37,7 +37,9 @@ void Console::watched(Watched w) {
             ++pending_breaks_;
             break;
         case Watched::Pause:
-            if (pending_pauses_++ == 0) pause_at_ = keys_.size();
+            // Each Pause takes the first key typed after it; a Pause typed
+            // while one is still waiting for its key adds nothing.
+            if (pause_marks_.empty() || pause_marks_.back() != keys_.size()) pause_marks_.push_back(keys_.size());
             break;
         case Watched::PrintEcho:
             ++pending_echo_toggles_;
@@ -52,17 +54,21 @@ void Console::step() {
     if (pending_breaks_) break_stop();
     if (pending_echo_toggles_ % 2) echo_ = !echo_;
     pending_echo_toggles_ = 0;
-    while (pending_pauses_) {
+    while (!pause_marks_.empty()) {
         // Halted until another key is pressed; that key is discarded, and
-        // Ins does not end the pause.
-        if (keys_.size() > pause_at_) {
-            bool ins = keys_[pause_at_] == Key::extended(keys::kIns);
-            keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(pause_at_));
-            if (!ins) pending_pauses_ = 0;
+        // Ins does not end the pause. Pauses typed ahead act in turn.
+        const std::size_t at = pause_marks_.front();
+        if (keys_.size() > at) {
+            bool ins = keys_[at] == Key::extended(keys::kIns);
+            keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(at));
+            for (std::size_t& later : pause_marks_) {
+                if (later > at) --later;
+            }
+            if (!ins) pause_marks_.pop_front();
             continue;
         }
         if (input_ended_) {
-            pending_pauses_ = 0;
+            pause_marks_.clear();
             break;
         }
         wait_for_input(false);
@@ -92,7 +98,10 @@ bool Console::next_key(Key& k) {
 
 std::string Console::read_key_now() {
     step();
-    if (keys_.empty()) host_.pump(*this, ConsoleHost::Pump::Poll);
+    if (keys_.empty()) {
+        host_.pump(*this, ConsoleHost::Pump::Poll);
+        step();  // a Pause that came with the keys takes its key first
+    }
     if (keys_.empty() && last_read_empty_) {
         // A key loop asks again with nothing done in between: rather than
         // spin, wait in the kernel until something arrives.
@@ -266,6 +275,7 @@ void Console::fatal_stop(std::string_view message, int line_number) {
 
 void Console::break_stop() {
     keys_.clear();
+    pause_marks_.clear();
     pending_breaks_ = 0;
     report_text("*Break*");
     finish_report(kExitBreak);
@@ -279,6 +289,7 @@ void Console::finish_report(int status) {
         host_.pause_before_exit();
         host_.pump(*this, ConsoleHost::Pump::Poll);
         keys_.clear();
+        pause_marks_.clear();
         while (keys_.empty() && !input_ended_) wait_for_input(false);
         report_new_line();
     }

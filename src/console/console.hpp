@@ -112,8 +112,8 @@ private:
     PrinterChannel printer_;
     std::deque<Key> keys_;
     int pending_breaks_ = 0;
-    int pending_pauses_ = 0;
-    std::size_t pause_at_ = 0;  // the first key typed after a Pause
+    // For each Pause not yet ended: the place in keys_ of the key that ends it.
+    std::deque<std::size_t> pause_marks_;
     int pending_echo_toggles_ = 0;
     bool input_ended_ = false;
     bool last_read_empty_ = false;
