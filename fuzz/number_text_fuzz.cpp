@@ -27,16 +27,27 @@ Decimal decimal_of(std::uint64_t v) {
     return d;
 }
 
-void multiply(Decimal& d, int m) {
-    int carry = 0;
+void multiply(Decimal& d, std::int64_t m) {
+    std::int64_t carry = 0;
     for (int& digit : d) {
-        const int t = digit * m + carry;
-        digit = t % 10;
+        const std::int64_t t = digit * m + carry;
+        digit = static_cast<int>(t % 10);
         carry = t / 10;
     }
     while (carry) {
-        d.push_back(carry % 10);
+        d.push_back(static_cast<int>(carry % 10));
         carry /= 10;
+    }
+}
+
+// d x base^count, in steps of at most base^step.
+void multiply_power(Decimal& d, std::int64_t base, int count, int step) {
+    while (count > 0) {
+        const int now = count < step ? count : step;
+        std::int64_t m = 1;
+        for (int i = 0; i < now; ++i) m *= base;
+        multiply(d, m);
+        count -= now;
     }
 }
 
@@ -60,24 +71,32 @@ std::string round_half_up(std::string digits, std::size_t n, int& point) {
     return digits;
 }
 
-// The number text of |value| = mantissa x 2^exp2, with the sign position given.
-std::string reference(bool negative, std::uint64_t mantissa, int exp2, bool single) {
-    if (mantissa == 0) return " 0";
+// The exact decimal expansion of mantissa x 2^exp2 > 0: its digits, most
+// significant first, and the number of them before the decimal point.
+struct Expansion {
+    std::string digits;
+    int point;
+};
+
+Expansion expand(std::uint64_t mantissa, int exp2) {
     Decimal d = decimal_of(mantissa);
     int scale = 0;  // value = d x 10^scale
     if (exp2 > 0) {
-        for (int i = 0; i < exp2; ++i) multiply(d, 2);
+        multiply_power(d, 2, exp2, 30);
     } else {
-        for (int i = 0; i < -exp2; ++i) multiply(d, 5);
+        multiply_power(d, 5, -exp2, 13);
         scale = exp2;
     }
     std::string all;
     for (auto it = d.rbegin(); it != d.rend(); ++it) all += static_cast<char>('0' + *it);
-    const std::size_t first = all.find_first_not_of('0');
-    all = all.substr(first);
-    int point = static_cast<int>(all.size()) + scale;  // digits before the decimal point
+    all = all.substr(all.find_first_not_of('0'));
+    const int point = static_cast<int>(all.size()) + scale;
+    return {all, point};
+}
 
-    std::string digits = round_half_up(all, 16, point);
+std::string reference(bool negative, const Expansion& exact, bool single) {
+    int point = exact.point;
+    std::string digits = round_half_up(exact.digits, 16, point);
     const int keep = single ? 7 : 16;
     if (single) digits = round_half_up(digits, 7, point);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
@@ -104,13 +123,19 @@ std::string reference(bool negative, std::uint64_t mantissa, int exp2, bool sing
     return out;
 }
 
-std::string reference_double(std::uint64_t bits, bool single_rule) {
+// Both number texts of a double: its own (16 digits) and by the 7-digit rule.
+void reference_double(std::uint64_t bits, std::string& sixteen, std::string& seven) {
     const bool negative = bits >> 63;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
     if (biased) mantissa |= std::uint64_t{1} << 52;
-    const int exp2 = (biased ? biased : 1) - 1075;
-    return reference(negative && mantissa != 0, mantissa, exp2, single_rule);
+    if (mantissa == 0) {
+        sixteen = seven = " 0";
+        return;
+    }
+    const Expansion exact = expand(mantissa, (biased ? biased : 1) - 1075);
+    sixteen = reference(negative, exact, false);
+    seven = reference(negative, exact, true);
 }
 
 std::string reference_single(std::uint32_t bits) {
@@ -118,8 +143,8 @@ std::string reference_single(std::uint32_t bits) {
     const int biased = static_cast<int>((bits >> 23) & 0xFF);
     std::uint64_t mantissa = bits & ((1u << 23) - 1);
     if (biased) mantissa |= 1u << 23;
-    const int exp2 = (biased ? biased : 1) - 150;
-    return reference(negative && mantissa != 0, mantissa, exp2, true);
+    if (mantissa == 0) return " 0";
+    return reference(negative, expand(mantissa, (biased ? biased : 1) - 150), true);
 }
 
 }  // namespace
@@ -131,13 +156,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double d;
         std::memcpy(&d, &bits, 8);
         if (std::isfinite(d)) {
+            std::string want, want7;
+            reference_double(bits, want, want7);
             const std::string got = format_number(d, Double);
-            const std::string want = reference_double(bits, false);
             if (got != want) std::fprintf(stderr, "double %a: got [%s], want [%s]\n", d, got.c_str(), want.c_str());
             FUZZ_CHECK(got == want);
             // A double shown by the 7-digit rule (a single's number text of any value).
             const std::string got7 = format_number(d, Single);
-            const std::string want7 = reference_double(bits, true);
             if (got7 != want7) std::fprintf(stderr, "double %a as single: got [%s], want [%s]\n", d, got7.c_str(), want7.c_str());
             FUZZ_CHECK(got7 == want7);
         }

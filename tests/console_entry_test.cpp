@@ -97,6 +97,21 @@ TEST(LineEditor, UnknownKeysBeepAndChangeNothing) {
     EXPECT_EQ(run.beeps, 2);
 }
 
+std::string g_entry;  // the text entry that entry_tool read
+void entry_tool(Console& con, WorkingValues&) { g_entry = con.prompt_text("?"); }
+
+TEST(LineEditor, TabInAFullEntryWritesAsCharacterKeysWould) {
+    // Overwriting a full entry goes on to the tab stop; at the end of an
+    // entry that fills up, the blank that is not taken beeps and ends the Tab.
+    auto over = run_tool_with(entry_tool, typed("\"" + std::string(254, 'z')) + x(keys::kHome) + x(keys::kRight) +
+                                              k(keys::kTab) + typed("\n"));
+    EXPECT_EQ(g_entry, "       " + std::string(247, 'z'));  // seven blanks: from position 1 to 8
+    EXPECT_EQ(over.beeps, 0);
+    auto fill = run_tool_with(entry_tool, typed(std::string(250, 'z')) + k(keys::kTab) + typed("y\n"));
+    EXPECT_EQ(g_entry, std::string(250, 'z'));  // five blanks, trailing, are dropped
+    EXPECT_EQ(fill.beeps, 2);                    // the sixth blank and the y
+}
+
 TEST(LineEditor, EntryHoldsAtMost255CharactersAndWrapsOverLines) {
     auto run = run_tool_with(text_tool, typed(std::string(300, 'z') + "\n"));
     EXPECT_EQ(run.beeps, 45);

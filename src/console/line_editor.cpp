@@ -170,6 +170,7 @@ std::string Console::edit_entry() {
     bool insert = false;
     auto word_at = [&](std::size_t i) { return is_word_char(static_cast<unsigned char>(text[i])); };
 
+    // A character at the cursor; false (and a beep) when the entry is full.
     auto put_char = [&](unsigned char c) {
         if (cursor < text.size() && !insert) {
             text[cursor++] = static_cast<char>(c);
@@ -177,7 +178,9 @@ std::string Console::edit_entry() {
             text.insert(cursor++, 1, static_cast<char>(c));
         } else {
             host_.beep();
+            return false;
         }
+        return true;
     };
 
     for (;;) {
@@ -213,7 +216,10 @@ std::string Console::edit_entry() {
             case Action::Erase: text.clear(); cursor = 0; break;
             case Action::ToggleInsert: insert = !insert; break;
             case Action::Tab:
-                do put_char(' '); while (cursor % 8 != 0 && text.size() < kMaxEntry);
+                // Blanks as character keys write them, up to the next multiple
+                // of 8; one that the full entry does not take beeps and ends it.
+                while (put_char(' ') && cursor % 8 != 0) {
+                }
                 break;
             case Action::Break: break_stop();
             case Action::Labels: toggle_label_line(); break;
