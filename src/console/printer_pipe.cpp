@@ -86,7 +86,7 @@ std::unique_ptr<PrinterDevice> open_pipe_printer(const std::string& command, std
     // writes on standard output (such as a spooler's job number) is not
     // the program's; its error messages go where the program's go. It gets
     // nothing else of this program's: no other descriptors, the default
-    // handling of SIGPIPE, no blocked signals, and a process group of its
+    // handling of SIGPIPE and SIGXFSZ, no blocked signals, and a process group of its
     // own, so that an interrupt meant for the program does not cut the job
     // short before the program has closed the pipe.
     SpawnSetup setup;
@@ -99,6 +99,7 @@ std::unique_ptr<PrinterDevice> open_pipe_printer(const std::string& command, std
     sigemptyset(&none);
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     posix_spawnattr_setsigmask(&setup.attr, &none);
     posix_spawnattr_setsigdefault(&setup.attr, &defaults);
     posix_spawnattr_setpgroup(&setup.attr, 0);

@@ -18,6 +18,7 @@ void install_signal_handlers() {
     sa.sa_flags = 0;  // no restart: a wait in the kernel returns to see the break
     sigaction(SIGINT, &sa, nullptr);
     std::signal(SIGPIPE, SIG_IGN);  // a printer pipe that has gone is a printer fault
+    std::signal(SIGXFSZ, SIG_IGN);  // a printer file at the size limit is out of paper
 }
 
 }  // namespace
