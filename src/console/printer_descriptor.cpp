@@ -14,6 +14,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// True when the process ignores SIGPIPE (the program does, from its start):
+// a write to a pipe whose reader has gone then gives EPIPE and nothing else.
+bool pipe_signal_ignored() {
+    struct sigaction now {};
+    return sigaction(SIGPIPE, nullptr, &now) == 0 && !(now.sa_flags & SA_SIGINFO) && now.sa_handler == SIG_IGN;
+}
+
 // write(2) of one byte with SIGPIPE held back: a pipe whose reader has gone
 // gives EPIPE and nothing else, whatever the process does with SIGPIPE.
 ssize_t write_without_sigpipe(int fd, unsigned char c) {
@@ -64,6 +71,9 @@ const char* printer_write_fault(int error) {
     }
 }
 
+DescriptorPrinter::DescriptorPrinter(int fd, std::chrono::milliseconds timeout)
+    : fd_(fd), timeout_(timeout), pipe_signal_ignored_(pipe_signal_ignored()) {}
+
 DescriptorPrinter::~DescriptorPrinter() { close_descriptor(); }
 
 void DescriptorPrinter::close_descriptor() {
@@ -75,7 +85,8 @@ void DescriptorPrinter::write(unsigned char c) {
     const Clock::time_point deadline = Clock::now() + timeout_;
     bool said_ready = false;
     for (;;) {
-        const ssize_t n = write_without_sigpipe(fd_, c);
+        // One system call per character where SIGPIPE is ignored anyway.
+        const ssize_t n = pipe_signal_ignored_ ? ::write(fd_, &c, 1) : write_without_sigpipe(fd_, c);
         if (n == 1) return;
         const int error = n < 0 ? errno : EAGAIN;
         if (error == EINTR) continue;

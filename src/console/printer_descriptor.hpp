@@ -18,7 +18,7 @@ const char* printer_write_fault(int error);
 // the timeout is "Device timeout". A closed pipe raises no signal.
 class DescriptorPrinter : public PrinterDevice {
 public:
-    DescriptorPrinter(int fd, std::chrono::milliseconds timeout) : fd_(fd), timeout_(timeout) {}
+    DescriptorPrinter(int fd, std::chrono::milliseconds timeout);
     ~DescriptorPrinter() override;
     DescriptorPrinter(const DescriptorPrinter&) = delete;
     DescriptorPrinter& operator=(const DescriptorPrinter&) = delete;
@@ -33,6 +33,7 @@ protected:
 private:
     int fd_;
     std::chrono::milliseconds timeout_;
+    bool pipe_signal_ignored_;  // SIGPIPE ignored when the device was opened
 };
 
 std::unique_ptr<PrinterDevice> open_file_printer(const std::string& path, std::chrono::milliseconds timeout);
