@@ -18,12 +18,21 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # program left unread; then it stays open so the last screen can be read.
 start_program() {
     local name=$1
-    # Run in the foreground so that the program owns the terminal.
+    # With job control, as at a shell prompt: the program is a job of its
+    # own in the foreground; when stopped, the shell notes the modes and
+    # brings it back with fg.
     cat > "$WORK/$name.sh" <<SCRIPT
+set -m
 export ORBWORKS_PRINTER="$WORK/$name.lpt1"
 stty -g > "$WORK/$name.before"
 sh -c 'echo \$\$ > "$WORK/$name.pid"; exec "$BIN"'
-echo \$? > "$WORK/$name.status"
+status=\$?
+while [ \$status = 148 ]; do
+    stty -g > "$WORK/$name.stopped"
+    fg > /dev/null
+    status=\$?
+done
+echo \$status > "$WORK/$name.status"
 stty -g > "$WORK/$name.after"
 stty -icanon -echo min 0 time 3
 dd bs=64 count=1 2>/dev/null | od -An -c > "$WORK/$name.unread"
