@@ -23,7 +23,14 @@ TerminalHost::TerminalHost(int in_fd, int out_fd)
     update_size();
 }
 
-TerminalHost::~TerminalHost() { modes_.restore(); }
+TerminalHost::~TerminalHost() {
+    if (!finished_) {
+        // Left by an exception: at least the cursor and the attributes back.
+        const std::string leave = TerminalDisplay::kLeaveText;
+        [[maybe_unused]] ssize_t n = ::write(out_fd_, leave.data(), leave.size());
+    }
+    modes_.restore();
+}
 
 void TerminalHost::update_size() {
     winsize ws{};
@@ -135,6 +142,7 @@ void TerminalHost::pump(KeyInbox& inbox, Pump mode) {
 void TerminalHost::present(const ScreenModel& screen, bool) { write_out(display_.present(Frame::of(screen))); }
 
 void TerminalHost::finish(const ScreenModel& screen) {
+    finished_ = true;
     write_out(display_.finish(Frame::of(screen)));
     modes_.restore();
 }

@@ -33,7 +33,7 @@ private:
     // Act on recorded signals; true when a break went to the inbox.
     bool take_signals(KeyInbox& inbox);
     // Read what the terminal has sent; with `wait_ms` >= 0 wait at most that
-    // long (-1: until something comes). Returns false when nothing came.
+    // long (-1: until something comes).
     void read_input(int wait_ms);
     // A lone Esc that waited long enough is the Esc key.
     void check_esc_timeout();
@@ -49,7 +49,7 @@ private:
     TerminalDisplay display_;
     std::vector<KeyEvent> events_;
     std::chrono::steady_clock::time_point pending_since_{};
-    bool was_pending_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace orbworks

@@ -37,6 +37,8 @@ int main() {
     } catch (const std::exception& e) {
         // The host is gone, and with it the terminal's raw mode.
         end = {orbworks::kExitFault, std::string("orbworks: ") + e.what()};
+    } catch (...) {
+        end = {orbworks::kExitFault, "orbworks: stopped by an unexpected error"};
     }
     if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
     return end.status;

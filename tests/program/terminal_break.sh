@@ -1,6 +1,7 @@
 # In a real terminal: Ctrl+C in an entry, the keys chosen for Ctrl+Break,
 # Pause and Ctrl+PrtSc, and keys without a character at the report's key wait.
 source "$(dirname "$0")/lib/terminal_session.sh" "$1"
+PANE_TERM=xterm-256color  # the keys as that terminal description gives them
 
 # Ctrl+C while an entry is typed stops the program; F1 answers the key wait.
 start_program ctrlc

@@ -16,6 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Start the program in a new pane (window NAME). The pane's shell notes the
 # terminal modes before and after, the exit status, and any bytes that the
 # program left unread; then it stays open so the last screen can be read.
+# PANE_TERM, when set, is the TERM the program sees (else tmux's own).
 start_program() {
     local name=$1
     # With job control, as at a shell prompt: the program is a job of its
@@ -23,6 +24,7 @@ start_program() {
     # brings it back with fg.
     cat > "$WORK/$name.sh" <<SCRIPT
 set -m
+${PANE_TERM:+export TERM=$PANE_TERM}
 export ORBWORKS_PRINTER="$WORK/$name.lpt1"
 stty -g > "$WORK/$name.before"
 sh -c 'echo \$\$ > "$WORK/$name.pid"; exec "$BIN"'
