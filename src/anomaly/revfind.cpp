@@ -21,9 +21,7 @@ void find_and_show(Console& con, WorkingValues& w) {
     con.put_text(Screen, "Entries are all made on separate lines.", EndOfLine);
     blank(con);
     TimePeriod t = enter_time_period(con);
-    w.entry_hours = t.hours;
-    w.entry_minutes = t.minutes;
-    w.entry_seconds = t.seconds;
+    w.store_entry(t);
     w.julian_day = con.prompt_single("ENTER WHOLE JULIAN DAY:  ");
     w.ma = con.prompt_single("ENTER MA (EVENT)         ");
     blank(con);

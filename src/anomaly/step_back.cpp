@@ -15,4 +15,9 @@ StepBack step_back(float hours, float minutes, float seconds) {
     return s;
 }
 
+void store_interval(WorkingValues& w, const DecimalHours& interval) {
+    w.store_second(kStandardInterval);
+    w.store_second_conversion(interval);
+}
+
 }  // namespace orbworks
