@@ -26,6 +26,7 @@ struct WorkingValues {
     float seconds_with_fraction = 0, whole_seconds = 0;
     float ma_event = 0;
     float event_time = 0, wrapped_hours = 0;
+    float predicted_hours = 0;
     float julian_day = 0, orbit_count = 0, nasa_orbit_number = 0;
 
     // The MA unit time.

@@ -1,0 +1,19 @@
+// One step back by the standard interval (menu I): the entry converted to
+// decimal hours, less the interval, wrapped below one hour and split again.
+// Pure: no screen.
+#pragma once
+
+#include "timecalc/time_pieces.hpp"
+
+namespace orbworks {
+
+struct StepBack {
+    DecimalHours entry;     // the entry converted
+    DecimalHours interval;  // the standard interval converted the same way
+    float grand_total;      // entry decimal hours - interval decimal hours
+    float wrapped_hours;    // the grand total, plus 24 when below 1
+    HmsSplit split;         // the wrapped hours split
+};
+StepBack step_back(float hours, float minutes, float seconds);
+
+}  // namespace orbworks
