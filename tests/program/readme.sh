@@ -25,4 +25,23 @@ while IFS= read -r example; do
         || fail "README example failed: $example"
 done < <(sed -n 's/^    \(printf .* | .*orbworks\)$/\1/p' "$readme")
 [ $count -ge 2 ] || fail "no scripting examples found in the README"
-echo "README menu and $count examples agree with the program"
+
+# Examples shown with their output ("    $ command" and the indented lines
+# below it) give that output, trailing blanks aside.
+awk -v dir="$tmp/shown_runs" '
+    /^    \$ / { n++; sub(/^    \$ /, ""); print > (dir "." n ".cmd"); out = dir "." n ".out"; printf "" > out; next }
+    out && /^    / { sub(/^    /, ""); print > out; next }
+    out && /^$/ { print > out; next }
+    { out = "" }' "$readme"
+shown=0
+for cmd in "$tmp"/shown_runs.*.cmd; do
+    [ -e "$cmd" ] || break
+    shown=$((shown + 1))
+    expected=$(sed 's/ *$//' "${cmd%.cmd}.out")
+    got=$(cd "$tmp/work" && PATH="$tmp/bin:$PATH" bash -o pipefail -c "$(cat "$cmd")" | sed 's/ *$//') \
+        || fail "README example failed: $(cat "$cmd")"
+    [ "$got" = "$expected" ] || fail "README example $(cat "$cmd") gives:
+$got"
+done
+[ $shown -ge 1 ] || fail "no example with its output found in the README"
+echo "README menu and $count + $shown examples agree with the program"
