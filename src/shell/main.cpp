@@ -5,6 +5,7 @@
 
 #include "console/console.hpp"
 #include "console/stream_host.hpp"
+#include "shell/command_line.hpp"
 #include "shell/menu.hpp"
 
 namespace {
@@ -22,7 +23,8 @@ void install_signal_handlers() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (auto status = orbworks::handle_command_line(argc, argv)) return *status;
     install_signal_handlers();
     orbworks::StreamHost host(STDIN_FILENO, STDOUT_FILENO);
     orbworks::Console console(host);
