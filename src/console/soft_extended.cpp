@@ -1,8 +1,7 @@
 #include "console/soft_extended.hpp"
 
 #include <bit>
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 #include "console/extended.hpp"
 
@@ -82,13 +81,20 @@ SoftExtended SoftExtended::rounded(bool negative, Wide magnitude, std::int64_t e
 }
 
 SoftExtended::SoftExtended(double v) {
-    if (!std::isfinite(v)) throw ArithmeticFault{kOverflow};
-    negative_ = std::signbit(v);
-    if (v == 0) return;
-    int e = 0;
-    const double fraction = std::frexp(std::fabs(v), &e);  // in [0.5, 1)
-    significand_ = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    exponent_ = e - 64;
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const auto biased_exponent = static_cast<std::int32_t>((bits >> 52) & 0x7ff);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased_exponent == 0x7ff) throw ArithmeticFault{kOverflow};
+    negative_ = (bits >> 63) != 0;
+    if (biased_exponent == 0) {  // zero or subnormal: fraction * 2^-1074
+        if (fraction == 0) return;
+        const int shift = std::countl_zero(fraction);
+        significand_ = fraction << shift;
+        exponent_ = -1074 - shift;
+        return;
+    }
+    significand_ = (fraction | (std::uint64_t{1} << 52)) << 11;
+    exponent_ = biased_exponent - 1075 - 11;
 }
 
 SoftExtended::SoftExtended(float v) : SoftExtended(static_cast<double>(v)) {}
@@ -136,19 +142,15 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
     std::uint64_t remainder = a.significand_;
     SoftExtended::Wide quotient;
     for (int i = 0; i <= 66; ++i) {
-        bool carry = false;
-        if (i > 0) {
-            carry = (remainder & kTopBit) != 0;
-            remainder <<= 1;
-        }
-        quotient = quotient.shifted_left(1);
+        const bool carry = i > 0 && (remainder & kTopBit) != 0;
+        if (i > 0) remainder <<= 1;
+        quotient = {(quotient.hi << 1) | (quotient.lo >> 63), quotient.lo << 1};
         if (carry || remainder >= b.significand_) {
             remainder -= b.significand_;
             quotient.lo |= 1;
         }
     }
-    quotient = quotient.shifted_left(1);
-    if (remainder != 0) quotient.lo |= 1;
+    quotient = {(quotient.hi << 1) | (quotient.lo >> 63), (quotient.lo << 1) | (remainder != 0 ? 1u : 0u)};
     return SoftExtended::rounded(negative, quotient, std::int64_t{a.exponent_} - b.exponent_ - 67);
 }
 
@@ -164,16 +166,37 @@ SoftExtended floor(SoftExtended a) {
     return SoftExtended::rounded(a.negative_, magnitude, a.exponent_);
 }
 
+// The binary formats the stores round to.
+template <typename T>
+struct Format;
+template <>
+struct Format<float> {
+    using Bits = std::uint32_t;
+    static constexpr int kDigits = 24;            // significand bits, the leading one included
+    static constexpr int kLowestExponent = -149;  // of the last significand bit of the smallest subnormal
+    static constexpr int kInfinityExponent = 0xff;
+};
+template <>
+struct Format<double> {
+    using Bits = std::uint64_t;
+    static constexpr int kDigits = 53;
+    static constexpr int kLowestExponent = -1074;
+    static constexpr int kInfinityExponent = 0x7ff;
+};
+
 // One rounding of the 64-bit significand to the precision of T, with the
 // subnormal range of T taken into account, to nearest with ties to even.
 template <typename T>
 T SoftExtended::to_binary() const {
-    constexpr int kDigits = std::numeric_limits<T>::digits;
-    constexpr int kMinNormalExponent = std::numeric_limits<T>::min_exponent - 1;
-    if (significand_ == 0) return negative_ ? -T(0) : T(0);
-    const std::int64_t top_exponent = std::int64_t{exponent_} + 63;  // the value is in [2^top, 2^(top+1))
-    std::int64_t kept_bits = kDigits;
-    if (top_exponent < kMinNormalExponent) kept_bits -= kMinNormalExponent - top_exponent;
+    using F = Format<T>;
+    using Bits = typename F::Bits;
+    const Bits sign = negative_ ? Bits{1} << (sizeof(Bits) * 8 - 1) : 0;
+    if (significand_ == 0) return std::bit_cast<T>(sign);
+    // Keep kDigits bits, fewer where the last one would fall below the
+    // lowest exponent (subnormal results), none at all for tiny values.
+    const std::int64_t top_exponent = std::int64_t{exponent_} + 63;  // of the leading significand bit
+    const std::int64_t kept_bits =
+        std::min<std::int64_t>(F::kDigits, top_exponent - F::kLowestExponent + 1);
     const std::int64_t dropped_bits = 64 - kept_bits;
     std::uint64_t kept = 0;
     if (dropped_bits <= 64) {
@@ -183,11 +206,16 @@ T SoftExtended::to_binary() const {
         kept = dropped_bits == 64 ? 0 : significand_ >> dropped_bits;
         if (dropped > half || (dropped == half && (kept & 1) != 0)) ++kept;
     }
-    // kept has at most kDigits + 1 bits, so it converts exactly, and the
-    // scaled value is exactly representable unless it overflows.
-    const T magnitude = std::ldexp(static_cast<T>(kept), static_cast<int>(exponent_ + dropped_bits));
-    if (!std::isfinite(magnitude)) throw ArithmeticFault{kOverflow};
-    return negative_ ? -magnitude : magnitude;
+    if (kept == 0) return std::bit_cast<T>(sign);
+    // kept * 2^last with kept below 2^kDigits (or just reaching it by the
+    // rounding) is encoded as (last - kLowestExponent) << (kDigits - 1) plus
+    // kept: the leading one of kept steps the exponent field up.
+    const std::int64_t last_exponent = std::int64_t{exponent_} + dropped_bits;
+    const std::int64_t exponent_field = last_exponent - F::kLowestExponent;
+    if (exponent_field >= F::kInfinityExponent) throw ArithmeticFault{kOverflow};
+    const Bits magnitude = static_cast<Bits>((static_cast<std::uint64_t>(exponent_field) << (F::kDigits - 1)) + kept);
+    if ((magnitude >> (F::kDigits - 1)) >= static_cast<Bits>(F::kInfinityExponent)) throw ArithmeticFault{kOverflow};
+    return std::bit_cast<T>(static_cast<Bits>(sign | magnitude));
 }
 
 float SoftExtended::to_single() const { return to_binary<float>(); }

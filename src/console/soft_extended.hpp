@@ -46,9 +46,10 @@ private:
     template <typename T>
     T to_binary() const;
 
-    bool negative_ = false;
+    // In this order the value fits in two machine words.
     std::uint64_t significand_ = 0;
     std::int32_t exponent_ = 0;
+    bool negative_ = false;
 };
 
 }  // namespace orbworks
