@@ -305,18 +305,21 @@ TEST(ExtendedDifferential, HalfwayStoresAgree) {
 }
 
 // Halfway cases of the 64-bit rounding inside a formula: a whole number with
-// all 64 bits used, plus or minus a half, a quarter, three quarters.
+// all 64 bits used, plus or minus a half, a quarter, three quarters, or a
+// half and a little (a 64-bit part whose last bit lies beyond the sum).
 TEST(ExtendedDifferential, HalfwayOperationsAgree) {
     Operands r;
     Agreement agree;
     for (std::size_t n = 0; n < 100000 * rounds_factor(); ++n) {
         const double high = std::ldexp(static_cast<double>((r.bits() >> 11) | (std::uint64_t{1} << 52)), 11);
         const double low = static_cast<double>(r.below(1 << 11));
-        const double part = std::array{0.5, 0.25, 0.75, 1.5, 0.5 + 0x1p-40}[static_cast<std::size_t>(r.below(5))];
+        const std::size_t pick = static_cast<std::size_t>(r.below(7));
+        const double part = std::array{0.5, 0.25, 0.75, 1.5, 0.5, 0.5, 0.5}[pick];
+        const double little = std::array{0.0, 0.0, 0.0, 0.0, 0x1p-40, 0x1p-64, -0x1p-65}[pick];
         const double scale = std::ldexp(r.sign(), r.below(400) - 200 - 63);
-        const auto what = [&] { return hex(high) + " + " + hex(low) + " +- " + hex(part) + " scale " + hex(scale); };
-        agree.check(FORMULA(((E(high) + E(low)) + E(part)) * E(scale)), what);
-        agree.check(FORMULA(((E(high) + E(low)) - E(part)) * E(scale)), what);
+        const auto what = [&] { return hex(high) + " + " + hex(low) + " +- " + hex(part) + " + " + hex(little) + " scale " + hex(scale); };
+        agree.check(FORMULA(((E(high) + E(low)) + (E(part) + E(little))) * E(scale)), what);
+        agree.check(FORMULA(((E(high) + E(low)) - (E(part) + E(little))) * E(scale)), what);
         agree.check(FORMULA((E(high) + E(low)) * 3 * E(scale)), what);
         agree.check(FORMULA((E(high) + E(low)) / 3 / E(scale)), what);
     }
