@@ -16,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "console/extended.hpp"
@@ -34,15 +35,16 @@ struct Use {
 #define FORMULA(...) [&](auto use) { using E = typename decltype(use)::type; return __VA_ARGS__; }
 
 // What one formula gave: the extended value (sign, 64-bit significand,
-// exponent), its stores as single and double, or the fault of each step.
+// exponent), its stores as single and double, or the fault of each step
+// (compared as text: a message may sit at more than one address).
 struct Outcome {
-    const char* fault = nullptr;
+    std::string_view fault;
     bool negative = false;
     std::uint64_t significand = 0;
     std::int64_t exponent = 0;
-    const char* single_fault = nullptr;
+    std::string_view single_fault;
     std::uint32_t single_bits = 0;
-    const char* double_fault = nullptr;
+    std::string_view double_fault;
     std::uint64_t double_bits = 0;
 
     bool operator==(const Outcome&) const = default;
@@ -88,10 +90,10 @@ Outcome evaluate(const Formula& formula) {
 
 std::string text(const Outcome& o) {
     std::ostringstream s;
-    if (o.fault) return std::string("fault ") + o.fault;
+    if (!o.fault.empty()) return "fault " + std::string(o.fault);
     s << (o.negative ? "-" : "+") << std::hex << o.significand << std::dec << "*2^" << o.exponent << " single "
-      << (o.single_fault ? o.single_fault : "") << std::hex << o.single_bits << " double "
-      << (o.double_fault ? o.double_fault : "") << o.double_bits;
+      << o.single_fault << std::hex << o.single_bits << " double "
+      << o.double_fault << o.double_bits;
     return s.str();
 }
 
@@ -375,8 +377,7 @@ TEST(ExtendedDifferential, EventPredictionsAgree) {
         const float ma = r.below(4) ? static_cast<float>(r.below(25600)) / 100 : r.any_float();
         const float orbit = r.below(4) ? static_cast<float>(r.below(100000)) : r.any_float();
         std::array<float, 11> native{}, soft{};
-        const char* native_fault = nullptr;
-        const char* soft_fault = nullptr;
+        std::string_view native_fault, soft_fault;
         try {
             native = predict<NativeExtended>(ma, orbit);
         } catch (const ArithmeticFault& f) {

@@ -1,7 +1,7 @@
 #include "console/soft_extended.hpp"
 
-#include <bit>
 #include <algorithm>
+#include <bit>
 
 #include "console/extended.hpp"
 
