@@ -10,6 +10,7 @@ namespace orbworks {
 inline constexpr float kIntervalHours = 1.0f;
 inline constexpr float kIntervalMinutes = 6.0f;
 inline constexpr float kIntervalSeconds = 36.3f;  // held as 36.299999237060546875
+inline constexpr TimePeriod kStandardInterval{kIntervalHours, kIntervalMinutes, kIntervalSeconds};
 
 // The interval converted like an entry: 3600, 360, 3996.300048828125, 1.1100833...
 inline DecimalHours standard_interval_hours() {

@@ -1,58 +1,33 @@
 #include "console/printer_open.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
+#include <string_view>
+
+#include "console/printer_descriptor.hpp"
 
 namespace orbworks {
-namespace {
 
-const char* fault_of(int error) {
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            return kOutOfPaper;
-        case EPIPE:
-            return kDeviceFault;
-        case EAGAIN:
-        case ETIMEDOUT:
-            return kDeviceTimeout;
-        default:
-            return kDeviceIoError;
-    }
+std::string configured_printer_place() {
+    const char* setting = std::getenv("ORBWORKS_PRINTER");
+    return setting && *setting ? setting : kDefaultPrinterFile;
 }
 
-// A file or a character device, written one character at a time.
-class FilePrinter : public PrinterDevice {
-public:
-    explicit FilePrinter(int fd) : fd_(fd) {}
-    ~FilePrinter() override { ::close(fd_); }
-    void write(unsigned char c) override {
-        for (;;) {
-            ssize_t n = ::write(fd_, &c, 1);
-            if (n == 1) return;
-            if (n < 0 && errno == EINTR) continue;
-            throw PrinterFault{fault_of(n < 0 ? errno : EIO)};
-        }
-    }
+std::chrono::milliseconds configured_printer_timeout() {
+    const char* setting = std::getenv("ORBWORKS_PRINTER_TIMEOUT_MS");
+    if (!setting || !*setting) return kDefaultPrinterTimeout;
+    char* end = nullptr;
+    const long ms = std::strtol(setting, &end, 10);
+    if (*end != '\0' || ms <= 0 || ms > 3'600'000) return kDefaultPrinterTimeout;
+    return std::chrono::milliseconds(ms);
+}
 
-private:
-    int fd_;
-};
-
-}  // namespace
-
-std::unique_ptr<PrinterDevice> open_printer_at(const std::string& where) {
-    int fd = ::open(where.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) throw PrinterFault{kDeviceUnavailable};
-    return std::make_unique<FilePrinter>(fd);
+std::unique_ptr<PrinterDevice> open_printer_at(const std::string& where, std::chrono::milliseconds timeout) {
+    if (std::string_view(where).starts_with('|')) return open_pipe_printer(where.substr(1), timeout);
+    return open_file_printer(where, timeout);
 }
 
 std::unique_ptr<PrinterDevice> open_configured_printer() {
-    const char* setting = std::getenv("ORBWORKS_PRINTER");
-    return open_printer_at(setting && *setting ? setting : "LPT1.PRN");
+    return open_printer_at(configured_printer_place(), configured_printer_timeout());
 }
 
 }  // namespace orbworks

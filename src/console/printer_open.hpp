@@ -1,7 +1,18 @@
 // LPT1 on this system: the place the ORBWORKS_PRINTER setting names, or the
 // file LPT1.PRN in the current folder.
+//
+//   ORBWORKS_PRINTER=PATH       a file (appended to, created if missing) or a
+//                               character device such as /dev/usb/lp0
+//   ORBWORKS_PRINTER='|COMMAND' COMMAND, run by /bin/sh -c, reads the bytes
+//                               on its standard input, e.g. '|lp -o raw'
+//   ORBWORKS_PRINTER_TIMEOUT_MS how long the printer may take to accept one
+//                               character (and a command to finish at the
+//                               end of the program); 5000 when unset
+//
+// An empty setting counts as unset.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -9,7 +20,16 @@
 
 namespace orbworks {
 
+inline constexpr const char* kDefaultPrinterFile = "LPT1.PRN";
+inline constexpr std::chrono::milliseconds kDefaultPrinterTimeout{5000};
+
+// The place and the timeout as the environment sets them.
+std::string configured_printer_place();
+std::chrono::milliseconds configured_printer_timeout();
+
 std::unique_ptr<PrinterDevice> open_configured_printer();
-std::unique_ptr<PrinterDevice> open_printer_at(const std::string& where);
+// A place as ORBWORKS_PRINTER writes it: a path, or '|' and a command.
+std::unique_ptr<PrinterDevice> open_printer_at(const std::string& where,
+                                               std::chrono::milliseconds timeout = kDefaultPrinterTimeout);
 
 }  // namespace orbworks

@@ -9,6 +9,7 @@
 #include "console/program_signals.hpp"
 #include "console/stream_host.hpp"
 #include "console/terminal_host.hpp"
+#include "shell/command_line.hpp"
 #include "shell/menu.hpp"
 
 namespace {
@@ -27,7 +28,8 @@ std::unique_ptr<orbworks::ConsoleHost> make_host() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (auto status = orbworks::handle_command_line(argc, argv)) return *status;
     orbworks::install_program_signals();
     orbworks::ProgramEnd end{orbworks::kExitFault, {}};
     try {

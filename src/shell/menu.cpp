@@ -40,19 +40,19 @@ struct MenuEntry {
     Tool tool;
 };
 
-// In the order of comparison. A letter whose tool is not built yet does nothing.
+// In the order of comparison.
 constexpr std::array<MenuEntry, 11> kDispatch = {{
-    {"A", "a", nullptr},  // run_sumtimes
-    {"B", "b", nullptr},  // run_diftimes
-    {"C", "c", nullptr},  // run_unfold
-    {"D", "d", nullptr},  // run_foldup
-    {"E", "e", nullptr},  // run_phunit
-    {"F", "f", nullptr},  // run_forecst
-    {"G", "g", nullptr},  // run_passlist
-    {"H", "h", nullptr},  // run_logform
-    {"I", "i", nullptr},  // run_stepback
-    {"J", "j", nullptr},  // run_revfind
-    {"K", "k", nullptr},  // run_info_screen
+    {"A", "a", run_sumtimes},
+    {"B", "b", run_diftimes},
+    {"C", "c", run_unfold},
+    {"D", "d", run_foldup},
+    {"E", "e", run_phunit},
+    {"F", "f", run_forecst},
+    {"G", "g", run_passlist},
+    {"H", "h", run_logform},
+    {"I", "i", run_stepback},
+    {"J", "j", run_revfind},
+    {"K", "k", run_info_screen},
 }};
 
 constexpr int kMenuSection = 5;

@@ -5,6 +5,11 @@
 
 namespace orbworks {
 
+// A time period as typed: hours, minutes and seconds.
+struct TimePeriod {
+    float hours, minutes, seconds;
+};
+
 struct DecimalHours {
     float hours_part;     // hours x 3600
     float minutes_part;   // minutes x 60

@@ -1,0 +1,94 @@
+// Menu item H, LOGFORM: a printed log sheet, one block per event two orbits
+// apart, with a form line for the observed time and the predicted time.
+#include "anomaly/step_back.hpp"
+#include "console/extended.hpp"
+#include "shell/tools.hpp"
+#include "timecalc/time_screens.hpp"
+
+namespace orbworks {
+namespace {
+
+constexpr int kEntrySection = 300;
+constexpr int kBlockSection = 400;
+
+void print_line(Console& con, std::string_view text) { con.put_text(Printer, text, EndOfLine); }
+void screen_line(Console& con, std::string_view text) { con.put_text(Screen, text, EndOfLine); }
+
+void print_block(Console& con, WorkingValues& w) {
+    con.set_section(kBlockSection);
+    // The block's whole step back; shown and stored in the order of its lines.
+    const StepBack step = step_back(w.entry_hours, w.entry_minutes, w.entry_seconds);
+    w.store_entry_conversion(step.entry);
+    // Two zone advances bring the literal to column 29, where it does not fit:
+    // the line-fit rule ends that line of blanks and starts the literal anew.
+    con.put_text(Printer, "", NextZone);
+    con.put_text(Printer, "", NextZone);
+    print_line(con, "LOGFORM.EXE   ****************************************  ");
+    print_line(con, "");
+    print_line(con, "ACTUAL EVENT TIME:           ____HOURS,  _____MINUTES,  _____SECONDS");
+    print_line(con, "");
+    print_line(con, "Present interval is MINUS 1 hour, 6 minutes and 36.3 seconds.");
+    w.store_second(kStandardInterval);
+    print_line(con, "");
+    w.store_second_conversion(step.interval);
+    w.predicted_hours = step.grand_total;
+    w.orbit_value = store_double(Ext(w.orbit_value) + 2);
+    con.put_text(Printer, "MA EVENT #: ", Glued);
+    con.put_number(Printer, w.ma_event, Single, Glued);
+    con.put_text(Printer, "ORBIT #:", Glued);
+    con.put_number(Printer, w.orbit_value, Double, Glued);
+    print_line(con, " PREDICTED EVENT TIME:");
+    w.wrapped_hours = step.wrapped_hours;
+    w.store_split(step.split);
+    print_hms_line(con, Printer, 2, w.whole_hours, w.whole_minutes, w.seconds);
+    print_line(con, "");
+    print_line(con, "");
+    print_line(con, "");
+    w.carry_result_to_entry();
+    screen_line(con, "");
+    screen_line(con, "");
+    screen_line(con, "   Press R to RERUN PRINTER, press M for MENU.");
+}
+
+}  // namespace
+
+void run_logform(Console& con, WorkingValues& w) {
+    con.set_section(kEntrySection);
+    con.clear_screen();
+    screen_line(con, "");
+    screen_line(con, "BE SURE PRINTER IS ON!!");
+    screen_line(con, "");
+    screen_line(con, "Entry is made in hours, minutes and seconds on separate lines.");
+    screen_line(con, "");
+    w.ma_event = con.prompt_single("MA EVENT #: ");
+    print_line(con, "OSCAR 13 MA EVENT PREDICTIONS by KWTRIX, Vornhaven, QX");
+    print_line(con, "SUBTRACTS STANDARD INTERVAL FOR 2 ORBITS");
+    print_line(con, "IF ONLY ONE ORBIT INTERVAL MANUALLY SUBTRACT 33 min., 18.15 sec.");
+    const TimePeriod entry = enter_time_period(con);
+    w.store_entry(entry);
+    w.orbit_value = con.prompt_double("ENTER ORBIT # (NASA)     ");
+    print_line(con, "");
+    con.put_text(Printer, "INITIAL ENTRY:  ", Glued);
+    con.put_number(Printer, w.entry_hours, Single, Glued);
+    con.put_text(Printer, "HOURS", Glued);
+    con.put_number(Printer, w.entry_minutes, Single, Glued);
+    con.put_text(Printer, "MINUTES", Glued);
+    con.put_number(Printer, w.entry_seconds, Single, Glued);
+    con.put_text(Printer, "SECONDS", Glued);
+    con.put_text(Printer, "  ORBIT #: ", Glued);
+    con.put_number(Printer, w.orbit_value, Double, EndOfLine);
+    print_line(con, "");
+
+    for (;;) {
+        print_block(con, w);
+        for (;;) {
+            w.key_text = con.read_key_now();
+            if (w.key_text == "R") break;
+            if (w.key_text == "M") return;
+            if (w.key_text == "r") break;
+            if (w.key_text == "m") return;
+        }
+    }
+}
+
+}  // namespace orbworks

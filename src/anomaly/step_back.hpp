@@ -1,0 +1,25 @@
+// One step back by the standard interval (menu I): the entry converted to
+// decimal hours, less the interval, wrapped below one hour and split again.
+// Pure: no screen.
+#pragma once
+
+#include "anomaly/standard_interval.hpp"
+#include "shell/working_values.hpp"
+#include "timecalc/time_pieces.hpp"
+
+namespace orbworks {
+
+struct StepBack {
+    DecimalHours entry;     // the entry converted
+    DecimalHours interval;  // the standard interval converted the same way
+    float grand_total;      // entry decimal hours - interval decimal hours
+    float wrapped_hours;    // the grand total, plus 24 when below 1
+    HmsSplit split;         // the wrapped hours split
+};
+StepBack step_back(float hours, float minutes, float seconds);
+
+// The interval as the event tools keep it: 1, 6 and 36.3 in the second
+// period's values, and its conversion.
+void store_interval(WorkingValues& w, const DecimalHours& interval);
+
+}  // namespace orbworks

@@ -1,0 +1,97 @@
+#include "console/printer_descriptor.hpp"
+
+#include <poll.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <thread>
+
+namespace orbworks {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// write(2) of one byte with SIGPIPE held back: a pipe whose reader has gone
+// gives EPIPE and nothing else, whatever the process does with SIGPIPE.
+ssize_t write_without_sigpipe(int fd, unsigned char c) {
+    sigset_t pipe_signal, old_mask, pending;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    sigemptyset(&pending);
+    sigpending(&pending);
+    const bool was_pending = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, &old_mask);
+
+    const ssize_t n = ::write(fd, &c, 1);
+    const int error = errno;
+    if (n < 0 && error == EPIPE && !was_pending) {
+        const timespec no_wait{};
+        while (sigtimedwait(&pipe_signal, nullptr, &no_wait) < 0 && errno == EINTR) {
+        }
+    }
+
+    pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+    errno = error;
+    return n;
+}
+
+int milliseconds_until(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+}  // namespace
+
+const char* printer_write_fault(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return kOutOfPaper;
+        case EPIPE:
+            return kDeviceFault;
+        case EAGAIN:
+        case ETIMEDOUT:
+            return kDeviceTimeout;
+        case ENODEV:
+        case ENXIO:
+            return kDeviceUnavailable;  // unplugged while the run goes on
+        default:
+            return kDeviceIoError;
+    }
+}
+
+DescriptorPrinter::~DescriptorPrinter() { close_descriptor(); }
+
+void DescriptorPrinter::close_descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+void DescriptorPrinter::write(unsigned char c) {
+    const Clock::time_point deadline = Clock::now() + timeout_;
+    bool said_ready = false;
+    for (;;) {
+        const ssize_t n = write_without_sigpipe(fd_, c);
+        if (n == 1) return;
+        const int error = n < 0 ? errno : EAGAIN;
+        if (error == EINTR) continue;
+        if (error != EAGAIN && error != EWOULDBLOCK) throw PrinterFault{printer_write_fault(error)};
+
+        // The device does not take the character now: wait for it, up to the
+        // deadline. A device that reports ready and still refuses (some
+        // drivers cannot be polled) is asked again after a short rest.
+        if (said_ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const int left = milliseconds_until(deadline);
+        if (left == 0) throw PrinterFault{kDeviceTimeout};
+        pollfd ready{fd_, POLLOUT, 0};
+        const int got = ::poll(&ready, 1, left);
+        if (got < 0 && errno != EINTR) throw PrinterFault{kDeviceIoError};
+        said_ready = got > 0;
+    }
+}
+
+}  // namespace orbworks

@@ -1,0 +1,41 @@
+// LPT1 as an open file descriptor of this system: a file, a character device
+// or the pipe to a printing command. Shared by the file and the pipe printer.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "console/printer_device.hpp"
+
+namespace orbworks {
+
+// The fault message for a system error of a printer write.
+const char* printer_write_fault(int error);
+
+// Writes one character at a time, each handed to the system at once. The
+// descriptor is non-blocking: a device that does not take a character within
+// the timeout is "Device timeout". A closed pipe raises no signal.
+class DescriptorPrinter : public PrinterDevice {
+public:
+    DescriptorPrinter(int fd, std::chrono::milliseconds timeout) : fd_(fd), timeout_(timeout) {}
+    ~DescriptorPrinter() override;
+    DescriptorPrinter(const DescriptorPrinter&) = delete;
+    DescriptorPrinter& operator=(const DescriptorPrinter&) = delete;
+
+    void write(unsigned char c) override;
+
+protected:
+    // Closes the descriptor (once); the end of the data for a pipe's reader.
+    void close_descriptor();
+    std::chrono::milliseconds timeout() const { return timeout_; }
+
+private:
+    int fd_;
+    std::chrono::milliseconds timeout_;
+};
+
+std::unique_ptr<PrinterDevice> open_file_printer(const std::string& path, std::chrono::milliseconds timeout);
+std::unique_ptr<PrinterDevice> open_pipe_printer(const std::string& command, std::chrono::milliseconds timeout);
+
+}  // namespace orbworks

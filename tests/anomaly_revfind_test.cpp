@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "anomaly/orbit_relation.hpp"
+#include "console/number_text.hpp"
+#include "scripted_host.hpp"
+#include "shell/tools.hpp"
+
+namespace orbworks {
+namespace {
+
+using testing::lines;
+using testing::run_tool_with;
+using testing::typed;
+
+struct OrbitCase {
+    float hours, minutes, seconds, julian_day, ma;
+    double true_orbit;
+    const char* nasa_shown;
+};
+
+TEST(Revfind, WorkedOrbits) {
+    const OrbitCase cases[] = {
+        {12, 0, 0, 40, 0, 503.81307983398438, " 505.8131"},
+        {12, 0, 0, 40, 64, 503.56307983398438, " 505.5631"},
+        {0, 0, 0, 1, 0, 420.98184204101562, " 422.9818"},
+        {0, 0, 0, 0, 0, 418.88485717773438, " 420.8849"},
+        {3, 27, 15, 45, 128, 513.0513916015625, " 515.0514"},
+        {23, 59, 59, 365, 255, 1185.388427734375, " 1187.388"},
+        {12, 0, 0, 40, 512, 501.81307983398438, " 503.8131"},  // MA as typed: two orbits lower
+        {12, 0, 0, 40, -256, 504.81307983398438, " 506.8131"},
+    };
+    for (const OrbitCase& c : cases) {
+        EventOrbit e = find_event_orbit(c.hours, c.minutes, c.seconds, c.julian_day, c.ma);
+        EXPECT_EQ(e.true_orbit_number, c.true_orbit) << c.julian_day << " MA " << c.ma;
+        EXPECT_EQ(format_number(e.nasa_orbit_number, Single), c.nasa_shown) << c.julian_day << " MA " << c.ma;
+    }
+    EXPECT_EQ(find_event_orbit(12, 0, 0, 40, 0).event_day, 40.5f);
+    EXPECT_EQ(format_number(find_event_orbit(12, 0, 0, 40, 0).true_orbit_number, Double), " 503.8130798339844");
+
+    EventOrbit e = find_event_orbit(3, 27, 15, 45, 128);
+    EXPECT_EQ(e.time.decimal_hours, 3.4541666507720947f);
+    EXPECT_EQ(e.event_day, 45.143924713134766f);
+    EXPECT_EQ(e.orbit_count, 513.5513916015625f);
+
+    EventOrbit year_end = find_event_orbit(23, 59, 59, 365, 255);
+    EXPECT_EQ(year_end.event_day, 366.0f);  // rounds to the next day in single precision
+    EXPECT_EQ(year_end.orbit_count, 1186.384521484375f);
+}
+
+std::string orbit_block(std::string_view entries_hmsjm[5], std::string_view true_line, std::string_view nasa_line) {
+    return lines({"CONVERTS AN OBSERVED OR CALCULATED EVENT TIME TO AN ORBIT #--- KWTRIX", "",
+                  "Entry is made in hours, minutes, seconds (of the event); Julian day;",
+                  "and the MA (mean anomoly).", "", "Entries are all made on separate lines.", "",
+                  "ENTER WHOLE HOUR(s):     " + std::string(entries_hmsjm[0]),
+                  "ENTER WHOLE MINUTE(s):   " + std::string(entries_hmsjm[1]),
+                  "ENTER WHOLE SECOND(s):   " + std::string(entries_hmsjm[2]),
+                  "ENTER WHOLE JULIAN DAY:  " + std::string(entries_hmsjm[3]),
+                  "ENTER MA (EVENT)         " + std::string(entries_hmsjm[4]), "", "", true_line, "", nasa_line, "",
+                  "    Press R to RERUN, press M for MENU."});
+}
+
+TEST(Revfind, ScreenAndRerun) {
+    auto r = run_tool_with(run_revfind, typed("12\n0\n0\n40\n0\nxNR23\n59\n59\n365\n255\nm"));
+    std::string_view first[5] = {"12", "0", "0", "40", "0"};
+    std::string_view second[5] = {"23", "59", "59", "365", "255"};
+    EXPECT_EQ(r.transcript, orbit_block(first, "TRUE ORBIT#:   503.8130798339844 (FEB 89 NASA ORBIT # - 2)",
+                                        "NASA ORBIT#:   505.8131 ") +
+                                orbit_block(second, "TRUE ORBIT#:   1185.388427734375 (FEB 89 NASA ORBIT # - 2)",
+                                            "NASA ORBIT#:   1187.388 "));
+}
+
+}  // namespace
+}  // namespace orbworks

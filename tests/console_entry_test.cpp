@@ -1,0 +1,249 @@
+// Prompted entries, the line editor, key reads and the ways the program stops.
+#include <gtest/gtest.h>
+
+#include "console/extended.hpp"
+#include "scripted_host.hpp"
+
+namespace orbworks {
+namespace {
+
+using namespace orbworks::testing;
+
+// Reads one number at the hours prompt and shows it.
+void hours_tool(Console& con, WorkingValues& w) {
+    w.entry_hours = con.prompt_single("ENTER WHOLE HOUR(s):     ");
+    con.put_number(Screen, w.entry_hours, Single, EndOfLine);
+}
+
+TEST(PromptedEntry, RefusalsRedoFromStartWithTheirMessages) {
+    auto run = run_tool_with(hours_tool, typed("12x\n1E39\n2.5%\n1 2\n"));
+    EXPECT_EQ(run.transcript, lines({
+                                  "ENTER WHOLE HOUR(s):     12x",
+                                  "",
+                                  "Redo from start",
+                                  "ENTER WHOLE HOUR(s):     1E39",
+                                  "",
+                                  "Overflow",
+                                  "Redo from start",
+                                  "ENTER WHOLE HOUR(s):     2.5%",
+                                  "",
+                                  "Type mismatch",
+                                  "Redo from start",
+                                  "ENTER WHOLE HOUR(s):     1 2",
+                                  " 12 ",
+                              }));
+    EXPECT_EQ(run.end.status, 0);
+}
+
+TEST(PromptedEntry, QuestionMarkIsShownAgainAfterARefusal) {
+    auto run = run_tool_with(
+        [](Console& con, WorkingValues& w) { w.ma = con.prompt_single(" INPUT MA", QuestionMark); },
+        typed("1,2\n7\n"));
+    EXPECT_EQ(run.transcript, lines({" INPUT MA? 1,2", "", "Redo from start", " INPUT MA? 7"}));
+}
+
+// Shows the text entry as the screen echoed it; the result between bars.
+void text_tool(Console& con, WorkingValues& w) {
+    w.key_text = con.prompt_text("ENTER SELECTION: ");
+    con.put_text(Screen, "|" + w.key_text + "|", EndOfLine);
+}
+
+struct EditCase {
+    const char* name;
+    std::vector<ScriptItem> keys;
+    const char* shown;  // the entry line after the prompt
+};
+
+std::vector<ScriptItem> k(unsigned char c) { return {Key::character(c)}; }
+std::vector<ScriptItem> x(unsigned char scan) { return {ext(scan)}; }
+
+TEST(LineEditor, EditingKeys) {
+    using namespace keys;
+    const EditCase cases[] = {
+        {"overwrite", typed("abc") + x(kLeft) + x(kLeft) + typed("X"), "aXc"},
+        {"insert", typed("abc") + x(kHome) + x(kIns) + typed("XY"), "XYabc"},
+        {"left ends insert", typed("abc") + x(kIns) + x(kLeft) + typed("X"), "abX"},
+        {"ctrl-r insert, backspace keeps it", typed("abc") + x(kHome) + k(18) + typed("X") + k(kBackspace) + typed("YZ"),
+         "YZabc"},
+        {"del", typed("abc") + x(kHome) + x(kDel), "bc"},
+        {"backspace", typed("abc") + k(kBackspace), "ab"},
+        {"backspace at start", typed("abc") + x(kHome) + k(kBackspace), "bc"},
+        {"esc erases", typed("abc") + k(kEsc) + typed("d"), "d"},
+        {"ctrl-u erases", typed("abc") + k(21) + typed("e"), "e"},
+        {"word left", typed("ab cd ef") + x(kCtrlLeft) + typed("X"), "ab cd Xf"},
+        {"two words left", typed("ab cd ef") + x(kCtrlLeft) + k(2) + typed("X"), "ab Xd ef"},
+        {"word right", typed("ab cd ef") + k(11) + x(kCtrlRight) + typed("X"), "ab Xd ef"},
+        {"ctrl-f past the last word", typed("ab cd") + x(kHome) + k(6) + k(6) + typed("X"), "ab cdX"},
+        {"ctrl-end", typed("abcdef") + x(kHome) + x(kRight) + x(kCtrlEnd), "a"},
+        {"ctrl-e", typed("abcdef") + k(29) + k(29) + k(5), "abcd"},
+        {"right at the end adds a blank", typed("ab") + x(kRight) + typed("c"), "ab c"},
+        {"ctrl-backslash right", typed("ab") + k(28) + k(28) + typed("c"), "ab  c"},
+        {"home end", typed("ab") + x(kHome) + x(kEnd) + typed("c"), "abc"},
+        {"ctrl-k ctrl-n", typed("ab") + k(11) + typed("X") + k(14) + typed("Y"), "XbY"},
+        {"tab to a multiple of 8", typed("ab") + k(kTab) + typed("c") + k(kTab) + typed("d"), "ab      c       d"},
+        {"function keys and ctrl-j do nothing", typed("a") + x(kF1) + x(kF12) + k(10) + typed("b"), "ab"},
+        {"taken control characters", typed("a") + k(1) + k(26), "a\x01\x1a"},
+    };
+    for (const EditCase& c : cases) {
+        auto run = run_tool_with(text_tool, c.keys + typed("\n"));
+        std::string first = run.transcript.substr(0, run.transcript.find('\n'));
+        EXPECT_EQ(first, std::string("ENTER SELECTION: ") + c.shown) << c.name;
+    }
+}
+
+TEST(LineEditor, UnknownKeysBeepAndChangeNothing) {
+    auto run = run_tool_with(text_tool, typed("a") + x(keys::kUp) + k(7) + typed("b\n"));
+    EXPECT_EQ(run.transcript, lines({"ENTER SELECTION: ab", "|ab|"}));
+    EXPECT_EQ(run.beeps, 2);
+}
+
+TEST(LineEditor, EntryHoldsAtMost255CharactersAndWrapsOverLines) {
+    auto run = run_tool_with(text_tool, typed(std::string(300, 'z') + "\n"));
+    EXPECT_EQ(run.beeps, 45);
+    const std::string entry(255, 'z');
+    const std::string shown = "ENTER SELECTION: " + entry;  // 272 characters: four screen lines
+    const std::string echo = "|" + entry + "|";  // written at position 0, it runs on over the lines
+    EXPECT_EQ(run.transcript, lines({shown.substr(0, 80), shown.substr(80, 80), shown.substr(160, 80),
+                                     shown.substr(240), echo.substr(0, 80), echo.substr(80, 80),
+                                     echo.substr(160, 80), echo.substr(240)}));
+}
+
+TEST(LineEditor, EntryRunningBelowLine24ScrollsTheScreen) {
+    auto run = run_tool_with(
+        [](Console& con, WorkingValues& w) {
+            for (int i = 0; i < 23; ++i) con.put_text(Screen, "row " + std::to_string(i), EndOfLine);
+            text_tool(con, w);
+        },
+        typed(std::string(100, 'q')) + x(keys::kHome) + typed("Q\n"));
+    const std::string shown = "ENTER SELECTION: Q" + std::string(99, 'q');
+    EXPECT_EQ(run.screen[19], shown.substr(0, 80));
+    EXPECT_EQ(run.screen[20], shown.substr(80) + std::string(80 - shown.substr(80).size(), ' '));
+    const std::string tail = run.transcript.substr(run.transcript.find("ENTER"));
+    EXPECT_EQ(tail.substr(0, 121), shown.substr(0, 80) + "\n" + shown.substr(80) + "\n|Q");
+}
+
+TEST(LineEditor, EntryEndingAtColumn80TakesOneLine) {
+    auto run = run_tool_with(text_tool, typed(std::string(63, 'w') + "\n"));
+    EXPECT_EQ(run.transcript, lines({"ENTER SELECTION: " + std::string(63, 'w'), "|" + std::string(63, 'w') + "|"}));
+}
+
+TEST(LineEditor, CtrlTShowsAndHidesTheLabelLine) {
+    auto shown = run_tool_with(text_tool, typed("a") + k(20) + typed("\n"));
+    EXPECT_EQ(shown.screen[24].substr(0, 20), "1       2       3   ");
+    EXPECT_EQ(shown.screen[24].substr(72), "10      ");
+    auto hidden = run_tool_with(text_tool, typed("a") + k(20) + k(20) + typed("\n"));
+    EXPECT_EQ(hidden.screen[24], std::string(80, ' '));
+}
+
+TEST(LineEditor, CtrlCStopsWithBreak) {
+    auto run = run_tool_with(hours_tool, typed("12") + k(keys::kCtrlC) + typed("\n"));
+    EXPECT_EQ(run.end.status, kExitBreak);
+    EXPECT_EQ(run.transcript, lines({"ENTER WHOLE HOUR(s):     12*Break*"}));
+}
+
+TEST(LineEditor, InputEndingInsideAnEntry) {
+    auto partial = run_tool_with(hours_tool, typed("7"));  // the last line without its Enter
+    EXPECT_EQ(partial.transcript, lines({"ENTER WHOLE HOUR(s):     7", " 7 "}));
+    EXPECT_EQ(partial.end.status, 0);
+    auto none = run_tool_with(hours_tool, {});
+    EXPECT_EQ(none.end.status, kExitFault);
+    EXPECT_FALSE(none.end.message.empty());
+}
+
+// Reads keys until M, then shows each key text's character codes.
+void key_loop_tool(Console& con, WorkingValues& w) {
+    std::string seen;
+    for (;;) {
+        w.key_text = con.read_key_now();
+        if (w.key_text == "M") break;
+        seen += "[";
+        for (char c : w.key_text) seen += std::to_string(static_cast<unsigned char>(c)) + ",";
+        seen += "]";
+    }
+    con.put_text(Screen, seen, EndOfLine);
+}
+
+TEST(KeyReads, KeyTextsOfZeroOneOrTwoCharacters) {
+    auto run = run_tool_with(key_loop_tool, typed("a") + x(keys::kF1) + k(keys::kCtrlC) + k(keys::kEnter) +
+                                                x(keys::alt_letter_scan('a')) + typed("M"));
+    // The first read finds the keys typed ahead; Ctrl+C is a key here.
+    EXPECT_EQ(run.transcript, lines({"[97,][0,59,][3,][13,][0,30,]"}));
+    EXPECT_EQ(run.end.status, 0);
+}
+
+TEST(KeyReads, EmptyWhenNothingIsTypedThenWaitsInsteadOfSpinning) {
+    ScriptedHost host;
+    Console con(host);
+    EXPECT_EQ(con.read_key_now(), "");
+    EXPECT_EQ(host.waits_, 0);
+    host.add(typed("q"));
+    EXPECT_EQ(con.read_key_now(), "q");  // the second empty read would wait; the key was there
+    EXPECT_EQ(con.read_key_now(), "");
+    host.add(typed("r"));
+    EXPECT_EQ(con.read_key_now(), "r");
+}
+
+TEST(KeyReads, EndOfInputAtAKeyReadEndsNormally) {
+    auto run = run_tool_with([](Console& con, WorkingValues&) { con.wait_any_key(); }, {});
+    EXPECT_EQ(run.end.status, 0);
+}
+
+void divide_by_zero_tool(Console& con, WorkingValues& w) {
+    con.set_section(100);
+    con.put_text(Screen, "working", EndOfLine);
+    w.minutes_per_ma_unit = store_single(Ext(24) / (Ext(w.orbits_per_day) * 256) * 60);
+}
+
+TEST(FatalReports, DivisionByZeroInRedirectedModeSkipsTheKeyWait) {
+    auto run = run_tool_with(divide_by_zero_tool, typed("x"));
+    EXPECT_EQ(run.end.status, kExitFault);
+    EXPECT_EQ(run.transcript,
+              lines({"working", "", "Division by zero in line 100 of module ORBWORKS at address 0000:0064"}));
+}
+
+TEST(FatalReports, OnAConsoleTheReportWaitsForAKey) {
+    auto run = run_tool_with(divide_by_zero_tool, typed("x"), [](ScriptedHost& h) { h.interactive_ = true; });
+    EXPECT_EQ(run.end.status, kExitFault);
+    EXPECT_EQ(run.transcript, lines({"working", "", "Division by zero in line 100 of module ORBWORKS at address 0000:0064",
+                                     "", "Hit any key to return to system"}));
+}
+
+TEST(FatalReports, ZeroByZeroIsOverflowAndTheReportMayScrollTheWholeScreen) {
+    auto run = run_tool_with(
+        [](Console& con, WorkingValues& w) {
+            con.set_section(700);
+            for (int i = 0; i < 23; ++i) con.put_text(Screen, "row " + std::to_string(i), EndOfLine);
+            con.put_text(Screen, "last", Glued);
+            w.orbit_count = store_single(Ext(0) / Ext(0.0f));
+        },
+        {}, [](ScriptedHost& h) { h.interactive_ = true; });
+    EXPECT_EQ(run.screen[20].substr(0, 4), "last");
+    EXPECT_EQ(run.screen[21].substr(0, 9), "Overflow ");
+    EXPECT_EQ(run.screen[23].substr(0, 31), "Hit any key to return to system");
+    EXPECT_EQ(run.screen[24], std::string(80, ' '));  // the final line end scrolled everything up
+}
+
+TEST(Watch, BreakActsAtTheNextStepAndDiscardsTypeAhead) {
+    auto run = run_tool_with(
+        [](Console& con, WorkingValues&) {
+            con.put_text(Screen, "one", Glued);
+            con.put_text(Screen, "two", EndOfLine);
+        },
+        {Watched::Break, Key::character('a')}, [](ScriptedHost& h) { h.interactive_ = true; });
+    EXPECT_EQ(run.end.status, kExitBreak);
+    EXPECT_EQ(run.screen[0].substr(0, 7), "*Break*");
+    EXPECT_EQ(run.screen[1].substr(0, 31), "Hit any key to return to system");
+}
+
+TEST(Watch, PauseSwallowsTheNextKey) {
+    auto run = run_tool_with(key_loop_tool, std::vector<ScriptItem>{Watched::Pause} + x(keys::kIns) + typed("zyM"));
+    EXPECT_EQ(run.transcript, lines({"[121,]"}));
+}
+
+TEST(Watch, PrintEchoCopiesScreenOutputAndEntries) {
+    auto run = run_tool_with(hours_tool, std::vector<ScriptItem>{Watched::PrintEcho} + typed("5\n"));
+    EXPECT_EQ(run.printed, printer_lines({"ENTER WHOLE HOUR(s):     5", " 5 "}));
+}
+
+}  // namespace
+}  // namespace orbworks

@@ -1,0 +1,226 @@
+// LPT1 against the real devices of this system: files, /dev/full, pipes to
+// commands and a FIFO that nobody reads.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "console/printer.hpp"
+#include "console/printer_open.hpp"
+
+namespace orbworks {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "orbworks-printer-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The message of the first fault while `text` is sent, or "" when none.
+std::string fault_while_sending(PrinterDevice& device, const std::string& text) {
+    try {
+        for (char c : text) device.write(static_cast<unsigned char>(c));
+    } catch (const PrinterFault& fault) {
+        return fault.message;
+    }
+    return "";
+}
+
+std::string fault_at_open(const std::string& where) {
+    try {
+        open_printer_at(where, milliseconds(500));
+    } catch (const PrinterFault& fault) {
+        return fault.message;
+    }
+    return "";
+}
+
+// Two printer lines through the channel, as a tool prints them.
+void print_two_lines(const std::string& where) {
+    PrinterChannel channel([&] { return open_printer_at(where, milliseconds(2000)); });
+    for (char c : std::string("ORBIT #:  1234")) channel.put(static_cast<unsigned char>(c));
+    channel.end_line();
+    channel.end_line();
+    channel.close();
+}
+
+TEST(PrinterDevice, FileIsAppendedToWithCarriageReturnLineFeed) {
+    TempFolder tmp;
+    const std::string file = tmp / "LPT1.PRN";
+    print_two_lines(file);  // created
+    EXPECT_EQ(contents(file), "ORBIT #:  1234\r\n\r\n");
+    print_two_lines(file);  // appended
+    EXPECT_EQ(contents(file), "ORBIT #:  1234\r\n\r\nORBIT #:  1234\r\n\r\n");
+}
+
+TEST(PrinterDevice, SettingChoosesThePlaceAndEmptyMeansTheDefaultFile) {
+    struct Case {
+        const char* setting;  // null: unset
+        const char* place;
+    };
+    const Case cases[] = {
+        {nullptr, "LPT1.PRN"},
+        {"", "LPT1.PRN"},
+        {"/dev/usb/lp0", "/dev/usb/lp0"},
+        {"|lp -o raw", "|lp -o raw"},
+    };
+    for (const Case& c : cases) {
+        if (c.setting) {
+            ::setenv("ORBWORKS_PRINTER", c.setting, 1);
+        } else {
+            ::unsetenv("ORBWORKS_PRINTER");
+        }
+        EXPECT_EQ(configured_printer_place(), c.place) << (c.setting ? c.setting : "(unset)");
+    }
+    ::unsetenv("ORBWORKS_PRINTER");
+
+    const std::pair<const char*, long> timeouts[] = {{"250", 250}, {"", 5000}, {"soon", 5000}, {"-1", 5000}};
+    for (const auto& [setting, ms] : timeouts) {
+        ::setenv("ORBWORKS_PRINTER_TIMEOUT_MS", setting, 1);
+        EXPECT_EQ(configured_printer_timeout().count(), ms) << setting;
+    }
+    ::unsetenv("ORBWORKS_PRINTER_TIMEOUT_MS");
+}
+
+TEST(PrinterDevice, DefaultFileIsInTheCurrentFolder) {
+    TempFolder tmp;
+    const fs::path before = fs::current_path();
+    fs::current_path(tmp.path());
+    ::unsetenv("ORBWORKS_PRINTER");
+    {
+        auto device = open_configured_printer();
+        EXPECT_EQ(fault_while_sending(*device, "A\r\n"), "");
+    }
+    fs::current_path(before);
+    EXPECT_EQ(contents(tmp / "LPT1.PRN"), "A\r\n");
+}
+
+TEST(PrinterDevice, PathIsNeverReadByAShell) {
+    TempFolder tmp;
+    const fs::path before = fs::current_path();
+    fs::current_path(tmp.path());
+    const std::string names[] = {"a b; touch ran", "$(touch ran)", "`touch ran`", "x|touch ran", "~"};
+    for (const std::string& name : names) {
+        print_two_lines(name);
+        EXPECT_EQ(contents(name), "ORBIT #:  1234\r\n\r\n") << name;
+    }
+    EXPECT_FALSE(fs::exists("ran"));
+    fs::current_path(before);
+}
+
+TEST(PrinterDevice, OpenFailuresAreDeviceUnavailable) {
+    TempFolder tmp;
+    EXPECT_EQ(fault_at_open(tmp / "no-such-folder/LPT1.PRN"), "Device unavailable");
+    EXPECT_EQ(fault_at_open(tmp.path().string()), "Device unavailable");        // a folder
+    EXPECT_EQ(fault_at_open("/dev/orbworks-no-such-printer"), "Device unavailable");  // not created
+    EXPECT_FALSE(fs::exists("/dev/orbworks-no-such-printer"));
+    EXPECT_EQ(fault_at_open("|"), "Device unavailable");
+    const std::string fifo = tmp / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(fault_at_open(fifo), "Device unavailable");  // nobody reads it
+}
+
+TEST(PrinterDevice, FullDeviceIsOutOfPaper) {
+    auto device = open_printer_at("/dev/full");
+    EXPECT_EQ(fault_while_sending(*device, "A"), "Out of paper");
+}
+
+TEST(PrinterDevice, CommandGetsTheBytesOnItsInput) {
+    TempFolder tmp;
+    const std::string out = tmp / "out";
+    std::string bytes = "ORBIT #:  1234  MA:  16\r\n\r\n";
+    for (int c = 1; c < 256; ++c) bytes += static_cast<char>(c);
+    {
+        auto device = open_printer_at("|cat > '" + out + "'");
+        EXPECT_EQ(fault_while_sending(*device, bytes), "");
+    }  // closing waits for the command
+    EXPECT_EQ(contents(out), bytes);
+}
+
+TEST(PrinterDevice, CommandGetsNoOtherDescriptorOfTheProgram) {
+    TempFolder tmp;
+    const std::string out = tmp / "out";
+    const int stray = ::open("/dev/null", O_RDONLY);  // not close-on-exec
+    ASSERT_GE(stray, 0);
+    ASSERT_EQ(::dup2(stray, 57), 57);
+    {
+        auto device = open_printer_at("|cat > '" + out + "'; if [ -e /proc/self/fd/57 ]; then echo leaked >> '" + out + "'; fi");
+        EXPECT_EQ(fault_while_sending(*device, "X"), "");
+    }
+    ::close(57);
+    ::close(stray);
+    EXPECT_EQ(contents(out), "X");
+}
+
+TEST(PrinterDevice, CommandThatHasGoneIsDeviceFaultWithoutASignal) {
+    // Even where the process leaves SIGPIPE at its default (which ends it).
+    struct sigaction keep {}, fallback {};
+    fallback.sa_handler = SIG_DFL;
+    ::sigaction(SIGPIPE, &fallback, &keep);
+
+    auto device = open_printer_at("|true");
+    std::string fault;
+    const auto give_up = Clock::now() + std::chrono::seconds(10);
+    while (fault.empty() && Clock::now() < give_up) {
+        fault = fault_while_sending(*device, "x");
+        ::usleep(5000);
+    }
+    EXPECT_EQ(fault, "Device fault");
+    ::sigaction(SIGPIPE, &keep, nullptr);
+}
+
+TEST(PrinterDevice, DeviceThatDoesNotTakeCharactersTimesOut) {
+    TempFolder tmp;
+    const std::string fifo = tmp / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // never reads
+    ASSERT_GE(reader, 0);
+#ifdef F_SETPIPE_SZ
+    ::fcntl(reader, F_SETPIPE_SZ, 4096);
+#endif
+    auto device = open_printer_at(fifo, milliseconds(150));
+    const auto start = Clock::now();
+    EXPECT_EQ(fault_while_sending(*device, std::string(70000, 'x')), "Device timeout");
+    EXPECT_GE(Clock::now() - start, milliseconds(150));
+    ::close(reader);
+}
+
+TEST(PrinterDevice, CommandThatDoesNotEndDoesNotHoldUpTheClose) {
+    auto device = open_printer_at("|sleep 3", milliseconds(200));
+    EXPECT_EQ(fault_while_sending(*device, "x"), "");
+    const auto start = Clock::now();
+    device.reset();
+    EXPECT_LT(Clock::now() - start, milliseconds(1500));
+}
+
+}  // namespace
+}  // namespace orbworks

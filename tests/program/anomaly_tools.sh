@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# An F session through the real program: the prediction for MA 0 on NASA
+# orbit 3000, its ticket printed twice, then back to the menu and Q.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.sh" "$1"
+
+printf 'F\n0\n3000\nxPpMQ\n' | "$binary" >transcript.txt
+
+
+{
+    menu
+    cat <<'SCREEN'
+ENTER SELECTION: F
+
+
+
+MA EVENT PREDICTION (WITH CORRECTION FACTOR)   KWTRIX, VORNHAVEN, QX
+
+ INPUT MA? 0
+
+ORBIT # USE NASA #--PROGRAM SUBTRACTS 2 ? 3000
+
+
+
+
+
+ORBIT #:  3000              MA:  0 
+
+DAY #:  1229   21 HOURS      51 MINUTES        40 SECONDS 
+
+
+NOTE: PROGRAM USES 12 SECOND CORRECTION---199.75495374
+
+ ORIGINAL FACTOR TO SUBTRACT IS 199.754977.
+
+PRESS P TO PRINT, PRESS R TO RERUN, PRESS M FOR MENU.
+SCREEN
+    menu
+    printf 'ENTER SELECTION: Q\n\n'  # the empty line after every selection
+} >expected.txt
+
+ticket() {
+    printf '%s\r\n' \
+        '                            FORECST' \
+        '' \
+        'ORBIT #:  3000              MA:   0 ' \
+        '' \
+        'PREDICTED:' \
+        'DAY #:  1229   21 HOURS     51 MINUTES      40 SECONDS ' \
+        '' \
+        'ACTUAL:' \
+        '              HOURS_______  MINUTES_______  SECONDS_____' \
+        '' \
+        ''
+}
+{ ticket; ticket; } >expected.prn
+
+status=0
+diff -u expected.txt transcript.txt || status=1
+cmp expected.prn LPT1.PRN || { diff -u <(cat -A expected.prn) <(cat -A LPT1.PRN) || true; status=1; }
+exit $status

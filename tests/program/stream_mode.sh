@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The real program through a pipe: the menu transcript, refusals, exit statuses.
+set -u
+source "$(dirname "$0")/lib/common.sh" "$1"
+
+fail=0
+check() {  # name expected actual
+    if [ "$2" != "$3" ]; then
+        echo "FAIL: $1"; diff <(printf '%s' "$2") <(printf '%s' "$3"); fail=1
+    fi
+}
+menu=$(menu; echo x); menu=${menu%x}
+
+out=$(printf 'Q\n' | "$binary"; echo "rc=$?")
+check "Q ends with status 0" "${menu}ENTER SELECTION: Q
+
+rc=0" "$out"
+
+out=$(printf 'x,y\r\nL\rq' | "$binary"; echo "rc=$?")
+check "refusal, CR LF and CR as Enter, last line without Enter" "${menu}ENTER SELECTION: x,y
+
+Redo from start
+ENTER SELECTION: L
+
+ENTER SELECTION: q
+
+rc=0" "$out"
+
+out=$("$binary" </dev/null; echo "rc=$?")
+check "end of input at the menu" "${menu}ENTER SELECTION: 
+rc=0" "$out"
+
+[ -e LPT1.PRN ] && { echo "FAIL: printer opened without printing"; fail=1; }
+exit $fail

@@ -1,0 +1,195 @@
+// Menu items A to D: whole screens for the worked entries, the result lines of
+// the edge cases, and the section a fault report names.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scripted_host.hpp"
+#include "shell/tools.hpp"
+
+namespace orbworks {
+namespace {
+
+using testing::lines;
+using testing::operator+;
+using testing::run_tool_with;
+using testing::typed;
+
+// 28 blanks: the result line starts in the third print zone.
+const std::string kZone3(28, ' ');
+
+// Each entry typed and ended with Enter, then one key for the key wait.
+std::vector<testing::ScriptItem> entries(std::string_view typed_lines) { return typed(typed_lines) + typed("x"); }
+
+struct ScreenCase {
+    const char* name;
+    testing::ToolBody tool;
+    const char* keys;
+    std::string screen;
+};
+
+TEST(TimeTools, WholeScreensOfTheWorkedEntries) {
+    const ScreenCase cases[] = {
+        {"sum", run_sumtimes, "1\n30\n0\n2\n45\n30\n",
+         lines({
+             "TOTALS TWO TIME PERIODS   KWTRIX",
+             "Entry is made in hours, minutes and seconds on separate lines.",
+             "",
+             "ENTER WHOLE HOUR(s):     1",
+             "ENTER WHOLE MINUTE(s):   30",
+             "ENTER WHOLE SECOND(s):   0",
+             "",
+             " 1.5   DECIMAL HOURS",
+             "",
+             "Second entry is made in hours, minutes and seconds on separate lines.",
+             "",
+             "ENTER WHOLE HOUR(s):     2",
+             "ENTER WHOLE MINUTE(s):   45",
+             "ENTER WHOLE SECOND(s):   30",
+             "",
+             " 2.758333   SECOND ENTRY ----- DECIMAL HOURS",
+             " 4.258333      GRAND TOTAL HOURS",
+             "decimal hours:  .2583332 ",
+             "",
+             kZone3 + " 4 HOURS,   15 MINUTES,   29.99954 SECONDS",
+             "",
+             "Press any key to continue.",
+         })},
+        {"difference", run_diftimes, "1\n0\n0\n2\n30\n0\n",
+         lines({
+             "SUBTRACTS TWO TIME PERIODS   KWTRIX",
+             "Entry is made in hours, minutes and seconds on separate lines.",
+             "",
+             "ENTER WHOLE HOUR(s):     1",
+             "ENTER WHOLE MINUTE(s):   0",
+             "ENTER WHOLE SECOND(s):   0",
+             "",
+             " 1   DECIMAL HOURS",
+             "",
+             "Second entry is made in hours, minutes and seconds on separate lines.",
+             "",
+             "ENTER WHOLE HOUR(s):     2",
+             "ENTER WHOLE MINUTE(s):   30",
+             "ENTER WHOLE SECOND(s):   0",
+             "",
+             " 2.5   SECOND ENTRY ----- DECIMAL HOURS",
+             "",
+             "-1.5           GRAND TOTAL HOURS",
+             "",
+             kZone3 + "-2 HOURS,   30 MINUTES,   0 SECONDS",
+             "",
+             "Press any key to continue.  ",
+         })},
+        {"unfold", run_unfold, "1.1\n",
+         lines({
+             "CONVERTS HOURS IN DECIMAL TO HOURS, MINUTES, SECONDS.   KWTRIX",
+             "",
+             "Enter hours as decimal: 1.1",
+             "",
+             kZone3 + " 1 HOURS,   6 MINUTES,   8.583069E-05 SECONDS",
+             "",
+             "Press any key to continue.",
+         })},
+        {"foldup", run_foldup, "1\n1\n1\n",
+         lines({
+             "CONVERTS HOURS, MINUTES AND SECONDS  TO HOUR AND DECIMAL.  KWTRIX",
+             "",
+             "Entry is made in hours, minutes and seconds on separate lines.",
+             "",
+             "ENTER WHOLE HOUR(s):     1",
+             "ENTER WHOLE MINUTE(s):   1",
+             "ENTER WHOLE SECOND(s):   1",
+             "",
+             "TOTAL SECONDS:  3661 ",
+             "",
+             " 1.016944   DECIMAL HOURS",
+             "",
+             "Press any key to continue.",
+         })},
+    };
+    for (const ScreenCase& c : cases) {
+        testing::Run run = run_tool_with(c.tool, entries(c.keys));
+        EXPECT_EQ(run.transcript, c.screen) << c.name;
+        EXPECT_EQ(run.end.status, kExitNormal) << c.name;
+    }
+}
+
+struct LinesCase {
+    testing::ToolBody tool;
+    const char* keys;
+    std::vector<std::string> shown;  // whole lines, each somewhere on the screen
+};
+
+bool has_line(const std::string& transcript, const std::string& line) {
+    return ("\n" + transcript).find("\n" + line + "\n") != std::string::npos;
+}
+
+TEST(TimeTools, ResultLinesOfTheEdgeCases) {
+    const LinesCase cases[] = {
+        {run_diftimes, "1\n30\n0\n2\n45\n30\n",
+         {"-1.258333      GRAND TOTAL HOURS", kZone3 + "-2 HOURS,   44 MINUTES,   29.99954 SECONDS"}},
+        {run_sumtimes, "\n\n\n\n\n\n",
+         {" 0   DECIMAL HOURS", " 0   SECOND ENTRY ----- DECIMAL HOURS", " 0             GRAND TOTAL HOURS",
+          "decimal hours:  0 ", kZone3 + " 0 HOURS,   0 MINUTES,   0 SECONDS"}},
+        // Entries are taken as typed.
+        {run_sumtimes, "0\n90\n0\n1\n-30\n0\n",
+         {" 1.5   DECIMAL HOURS", " .5   SECOND ENTRY ----- DECIMAL HOURS", " 2             GRAND TOTAL HOURS",
+          "decimal hours:  0 ", kZone3 + " 2 HOURS,   0 MINUTES,   0 SECONDS"}},
+        {run_diftimes, "2\n45\n30\n2\n45\n30\n",
+         {" 0             GRAND TOTAL HOURS", kZone3 + " 0 HOURS,   0 MINUTES,   0 SECONDS"}},
+        {run_unfold, "2.5\n", {kZone3 + " 2 HOURS,   30 MINUTES,   0 SECONDS"}},
+        {run_unfold, "-1.5\n", {kZone3 + "-2 HOURS,   30 MINUTES,   0 SECONDS"}},
+        {run_unfold, "-0.25\n", {kZone3 + "-1 HOURS,   45 MINUTES,   0 SECONDS"}},
+        {run_unfold, "-0.00000001\n", {kZone3 + "-1 HOURS,   60 MINUTES,   0 SECONDS"}},
+        // -2^-25 exactly: x + 1 still rounds to 1.
+        {run_unfold, "-2.98023223876953125E-8\n", {kZone3 + "-1 HOURS,   60 MINUTES,   0 SECONDS"}},
+        {run_unfold, "0\n", {kZone3 + " 0 HOURS,   0 MINUTES,   0 SECONDS"}},
+        {run_foldup, "2\n0\n0.5\n", {"TOTAL SECONDS:  7200.5 ", " 2.000139   DECIMAL HOURS"}},
+        {run_foldup, "0\n90\n0\n", {"TOTAL SECONDS:  5400 ", " 1.5   DECIMAL HOURS"}},
+    };
+    for (const LinesCase& c : cases) {
+        testing::Run run = run_tool_with(c.tool, entries(c.keys));
+        for (const std::string& line : c.shown) EXPECT_TRUE(has_line(run.transcript, line)) << c.keys << run.transcript;
+    }
+}
+
+TEST(TimeTools, WaitForAnyKeyThenReturn) {
+    // The tool returns at the key; keys typed after it are left to the menu.
+    testing::Run run = testing::run_program_with(typed("c\n2.5\n") + typed("xQ\n"));
+    const std::string tail = lines({"Press any key to continue."}) + testing::menu_text() + lines({"ENTER SELECTION: Q", ""});
+    ASSERT_GE(run.transcript.size(), tail.size());
+    EXPECT_EQ(run.transcript.substr(run.transcript.size() - tail.size()), tail);
+}
+
+struct FaultCase {
+    testing::ToolBody tool;
+    std::vector<testing::ScriptItem> script;
+    std::string last_lines;  // the end of the transcript
+};
+
+TEST(TimeTools, FaultReportNamesTheToolsSection) {
+    const auto echo_on = std::vector<testing::ScriptItem>{Watched::PrintEcho};
+    const FaultCase cases[] = {
+        // hours x 3600 beyond the single range, after the empty line that
+        // follows the entry; the report leaves an empty line above itself
+        {run_sumtimes, typed("1E38\n0\n0\n"),
+         lines({"ENTER WHOLE SECOND(s):   0", "", "", "Overflow in line 20 of module ORBWORKS at address 0000:0014"})},
+        {run_diftimes, typed("1\n0\n0\n1E38\n0\n0\n"),
+         lines({"ENTER WHOLE SECOND(s):   0", "", "", "Overflow in line 40 of module ORBWORKS at address 0000:0028"})},
+        {run_foldup, typed("1E38\n0\n0\n"),
+         lines({"ENTER WHOLE SECOND(s):   0", "", "", "Overflow in line 100 of module ORBWORKS at address 0000:0064"})},
+        // With printer echo on and no printer, the title line fails: the steps
+        // before a tool's first section belong to the section laid out before it.
+        {run_diftimes, echo_on, lines({"", "Device unavailable in line 20 of module ORBWORKS at address 0000:0014"})},
+        {run_unfold, echo_on, lines({"", "Device unavailable in line 40 of module ORBWORKS at address 0000:0028"})},
+    };
+    for (const FaultCase& c : cases) {
+        testing::Run run = run_tool_with(c.tool, c.script, [](testing::ScriptedHost& h) { h.printer_unavailable_ = true; });
+        const std::string& t = run.transcript;
+        ASSERT_GE(t.size(), c.last_lines.size()) << t;
+        EXPECT_EQ(t.substr(t.size() - c.last_lines.size()), c.last_lines) << t;
+    }
+}
+
+}  // namespace
+}  // namespace orbworks
