@@ -5,10 +5,10 @@
 //
 //   idle_cpu [SECONDS] [BINARY]
 //
-// Cases: the real program at the menu's selection prompt (an entry) and at
-// a fatal report's key wait (after Ctrl+C), and a key loop written plainly
-// (wait_any_key, which asks read_key_now again and again) in a child of
-// this benchmark. Exits with status 1 when a wait used 10 ms or more.
+// Cases, all in the real program: the menu's selection prompt (an entry), the
+// key loop of tool F after a prediction (read_key_now asked again and again),
+// and a fatal report's key wait (after Ctrl+C). Exits with status 1 when a
+// wait used 10 ms or more.
 #include <poll.h>
 #include <pty.h>
 #include <sys/resource.h>
@@ -22,10 +22,6 @@
 #include <fstream>
 #include <string>
 #include <thread>
-
-#include "console/console.hpp"
-#include "console/program_signals.hpp"
-#include "console/terminal_host.hpp"
 
 namespace {
 
@@ -91,9 +87,14 @@ double idle_ms(const Child& c, int seconds) {
     return static_cast<double>(after - before) / 1e6;
 }
 
-// Type `key`, read until the child ends, and give its whole run's CPU time.
-double finish(Child& c, const char* key) {
-    if (write(c.terminal, key, std::strlen(key)) < 0) std::perror("write");
+// Type `keys`.
+void type(const Child& c, const char* keys) {
+    if (write(c.terminal, keys, std::strlen(keys)) < 0) std::perror("write");
+}
+
+// Type `keys`, read until the child ends, and give its whole run's CPU time.
+double finish(Child& c, const char* keys) {
+    type(c, keys);
     char buffer[4096];
     while (read(c.terminal, buffer, sizeof buffer) > 0) {
     }
@@ -116,34 +117,27 @@ bool report(const char* what, double ms, int seconds) {
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     const char* binary = argc > 2 ? argv[2] : ORBWORKS_BINARY;
+    auto start = [binary] { return spawn([binary] { execl(binary, binary, static_cast<char*>(nullptr)); }); };
+    auto need = [](Child& c, const char* text) {
+        if (wait_for(c, text)) return;
+        std::fprintf(stderr, "the program never showed: %s\n", text);
+        std::exit(2);
+    };
     bool ok = true;
 
-    Child program = spawn([&] { execl(binary, binary, static_cast<char*>(nullptr)); });
-    if (!wait_for(program, "ENTER SELECTION:")) {
-        std::fprintf(stderr, "the menu never showed\n");
-        return 2;
-    }
-    ok &= report("program at the selection prompt", idle_ms(program, seconds), seconds);
-    if (write(program.terminal, "\x03", 1) != 1 || !wait_for(program, "Hit any key to return to system")) {
-        std::fprintf(stderr, "no key wait after Ctrl+C\n");
-        return 2;
-    }
-    ok &= report("program at the report's key wait", idle_ms(program, seconds), seconds);
-    std::printf("%-46s %8.3f ms CPU\n", "  the whole run (start, two waits, end)", finish(program, "x"));
+    Child menu = start();
+    need(menu, "ENTER SELECTION:");
+    ok &= report("selection prompt (an entry)", idle_ms(menu, seconds), seconds);
+    type(menu, "F\r16\r1234\r");
+    need(menu, "PRESS M FOR MENU.");
+    ok &= report("key loop of tool F (read_key_now)", idle_ms(menu, seconds), seconds);
+    std::printf("%-46s %8.3f ms CPU\n", "  the whole run (start, two waits, end)", finish(menu, "MQ\r"));
 
-    Child loop = spawn([] {
-        orbworks::install_program_signals();
-        orbworks::TerminalHost host(STDIN_FILENO, STDOUT_FILENO);
-        orbworks::Console con(host);
-        con.put_text(orbworks::Screen, "WAITING", orbworks::EndOfLine);
-        con.wait_any_key();
-        con.end_program();
-    });
-    if (!wait_for(loop, "WAITING")) {
-        std::fprintf(stderr, "the key loop never started\n");
-        return 2;
-    }
-    ok &= report("key loop (wait_any_key over read_key_now)", idle_ms(loop, seconds), seconds);
-    finish(loop, "x");
+    Child report_wait = start();
+    need(report_wait, "ENTER SELECTION:");
+    type(report_wait, "\x03");
+    need(report_wait, "Hit any key to return to system");
+    ok &= report("key wait of a report (after Ctrl+C)", idle_ms(report_wait, seconds), seconds);
+    finish(report_wait, "x");
     return ok ? 0 : 1;
 }
