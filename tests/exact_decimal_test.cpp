@@ -60,7 +60,9 @@ TEST(ExactDecimal, ReadsBackAsTheSameValue) {
             const std::string text = exact_decimal(v);
             EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
             // A binary fraction's expansion ends in 5.
-            if (text.find('.') != std::string::npos) EXPECT_EQ(text.back(), '5') << text;
+            if (text.find('.') != std::string::npos) {
+                EXPECT_EQ(text.back(), '5') << text;
+            }
         }
     }
     EXPECT_EQ(exact_decimal(DBL_MAX).size(), 309u);
