@@ -1,8 +1,9 @@
 # Thin wrapper around CMake and Ninja.
 BUILD ?= build
+PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
-.PHONY: all configure run test clean
+.PHONY: all configure run test install package clean
 
 all: configure
 	cmake --build $(BUILD)
@@ -16,6 +17,14 @@ run: all
 
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
+
+# DESTDIR, when set, is put in front of PREFIX (staged installs).
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, in $(BUILD).
+package: all
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

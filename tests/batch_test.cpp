@@ -415,7 +415,7 @@ TEST(Batch, LeavesOtherCommandLinesAlone) {
     EXPECT_EQ(out.str() + err.str(), "");
     for (const BatchCommandInfo& c : batch_commands()) {
         EXPECT_TRUE(is_batch_command(c.name));
-        EXPECT_NE(batch_usage_text().find("orbworks " + std::string(c.name) + " "), std::string::npos) << c.name;
+        EXPECT_NE(batch_usage_text().find("\n  " + std::string(c.name) + " "), std::string::npos) << c.name;
     }
     EXPECT_EQ(batch_commands().size(), 10u);
 }

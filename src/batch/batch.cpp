@@ -1,7 +1,7 @@
 #include "batch/batch.hpp"
 
 #include <charconv>
-#include <iostream>
+#include <ostream>
 #include <sstream>
 #include <vector>
 
@@ -134,11 +134,6 @@ int run_batch_command(std::string_view name, Args rest, std::ostream& out, std::
         for (const std::string& line : sheet.lines()) text += line + "\n";
     }
     out << text;
-    out.flush();
-    if (!out) {
-        err << "orbworks: cannot write to standard output\n";
-        return kBatchExitFault;
-    }
     return 0;
 }
 
@@ -147,28 +142,20 @@ std::optional<int> run_batch(Args args, std::ostream& out, std::ostream& err) {
     return run_batch_command(args.front(), args.subspan(1), out, err);
 }
 
-std::optional<int> run_batch(int argc, char** argv) {
-    std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return run_batch(args, std::cout, std::cerr);
-}
-
 std::string batch_usage_text() {
     std::ostringstream text;
-    text << "Batch commands (one tool's result without the menu):\n";
+    text << "Batch commands (a tool's result lines without the menu):\n";
     for (const BatchTool& t : batch_tools()) {
-        std::string line = "  orbworks " + std::string(t.name) + " " + std::string(t.synopsis);
-        text << line << "\n";
-        text << "      " << t.menu_item << ": " << t.summary << "\n";
+        std::string line = "  " + std::string(t.name);
+        line.resize(12, ' ');
+        line += t.synopsis;
+        line.resize(37, ' ');
+        text << line << t.menu_item << ": " << t.summary << "\n";
     }
     text << R"(  The entries are read as at the tool's prompts (5%, 1E3 and &HFF too); an
   entry may start with a minus sign (orbworks unfold -0.25), and -- ends the
-  options. The result lines are written as the screen shows them (G and H: as
-  the printer prints them), one per line; --json writes one JSON object per
-  result instead, each value as its text and its exact stored value.
-  --count N gives N blocks (G, H) or steps (I). Exit status: 0; 1 after a
-  fault (Division by zero, Overflow), with nothing on standard output; 2 for
-  a bad command line or a refused entry (Redo from start, Overflow, Type
-  mismatch).
+  options. --json writes one JSON object per result, each value as its text
+  and its exact stored value; --count N gives N blocks (G, H) or steps (I).
 )";
     return text.str();
 }

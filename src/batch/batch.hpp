@@ -18,8 +18,9 @@ inline constexpr int kBatchExitUsage = 2;  // a bad command line or a refused en
 // The batch commands, named after the menu items.
 struct BatchCommandInfo {
     std::string_view name;      // "forecst"
-    std::string_view synopsis;  // "[--json] MA ORBIT"
-    std::string_view summary;   // one line: what it shows
+    std::string_view synopsis;  // its entries: "MA ORBIT"
+    std::string_view summary;   // its menu item and what it shows: "F: ..."
+
 };
 std::span<const BatchCommandInfo> batch_commands();
 bool is_batch_command(std::string_view name);
@@ -27,15 +28,16 @@ bool is_batch_command(std::string_view name);
 // Serves a command line whose first argument (after the program name) is a
 // batch command: the exit status. Nothing when the first argument is not one,
 // so that the rest of the command line is handled as before.
+// Whether standard output could be written is the caller's to check.
 std::optional<int> run_batch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
-std::optional<int> run_batch(int argc, char** argv);
 
 // Runs the batch command `name` (one of batch_commands()) on the arguments
 // that follow it.
 int run_batch_command(std::string_view name, std::span<const std::string_view> rest, std::ostream& out,
                       std::ostream& err);
 
-// The part of the usage text that describes the batch commands.
+// The part of the usage text (orbworks --help) that describes the batch
+// commands.
 std::string batch_usage_text();
 
 }  // namespace orbworks

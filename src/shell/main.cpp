@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "batch/batch.hpp"
 #include "console/console.hpp"
 #include "console/stream_host.hpp"
+#include "shell/command_line.hpp"
 #include "shell/menu.hpp"
 
 namespace {
@@ -24,8 +24,7 @@ void install_signal_handlers() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A batch command serves its result and exits; without one, the menu.
-    if (auto status = orbworks::run_batch(argc, argv)) return *status;
+    if (auto status = orbworks::handle_command_line(argc, argv)) return *status;
     install_signal_handlers();
     orbworks::StreamHost host(STDIN_FILENO, STDOUT_FILENO);
     orbworks::Console console(host);

@@ -80,6 +80,15 @@ batch phunit 0 256
 expect 1 </dev/null
 [ "$(cat err.txt)" = "orbworks: phunit: Division by zero" ] || fail "fault: $(cat err.txt)"
 
+# The usage lists the batch commands; output that cannot be written is a fault.
+batch --help
+grep -q '^  forecst   MA ORBIT ' out.txt || fail "--help does not list forecst"
+if [ -w /dev/full ]; then
+    status=0
+    "$binary" forecst 0 3000 >/dev/full 2>/dev/null || status=$?
+    [ "$status" -eq 1 ] || fail "forecst into a full device: status $status"
+fi
+
 # A schedule: the next F events on a range of orbits.
 for orbit in $(seq 3000 3009); do "$binary" forecst 0 "$orbit"; done | grep -c '^DAY #: ' >count.txt
 [ "$(cat count.txt)" = 10 ] || fail "the loop gave $(cat count.txt) events"
