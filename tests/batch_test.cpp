@@ -227,6 +227,9 @@ TEST(Batch, WorkedValuesOfTheMaTools) {
                                                   {"-30", "0", "0"}, {"1.5", "0", "0"}}) {
         expect_agreement(kStepback, e, 3);
     }
+    // More lines than the screen holds: the screen scrolls, the lines stay the same.
+    expect_agreement(kStepback, {"2", "0", "0"}, 40);
+    expect_agreement(kPasslist, {"20", "14", "30", "0", "1000"}, 40);
     for (const Entries& e : std::vector<Entries>{{"12", "0", "0", "40", "0"}, {"12", "0", "0", "40", "64"},
                                                   {"0", "0", "0", "1", "0"}, {"0", "0", "0", "0", "0"},
                                                   {"3", "27", "15", "45", "128"}, {"23", "59", "59", "365", "255"},
