@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "batch/batch.hpp"
 #include "shell/command_line.hpp"
 
 namespace orbworks {
@@ -51,6 +52,23 @@ TEST(CommandLine, HelpNamesThePrinterSettingTheKeysAndTheExitStatuses) {
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
+TEST(CommandLine, ServesTheBatchCommandsAndListsThemInTheHelp) {
+    Served s = serve({"forecst", "0", "3000"});
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.out, "ORBIT #:  3000              MA:  0 \n"
+                     "DAY #:  1229   21 HOURS      51 MINUTES        40 SECONDS \n");
+    EXPECT_EQ(s.err, "");
+    EXPECT_EQ(serve({"unfold", "-0.25"}).status, 0);
+    EXPECT_EQ(serve({"forecst", "0"}).status, kExitUsage);
+    EXPECT_EQ(serve({"phunit", "0", "1"}).status, 1);
+    const std::string help = usage_text();
+    EXPECT_NE(help.find("       orbworks COMMAND [--json] [--count N] [--] ENTRY...\n"), std::string::npos);
+    EXPECT_NE(help.find(batch_usage_text()), std::string::npos);
+    for (const BatchCommandInfo& c : batch_commands()) {
+        EXPECT_NE(help.find("\n  " + std::string(c.name) + " "), std::string::npos) << c.name;
+    }
+}
+
 TEST(CommandLine, AnythingElseIsRefusedWithOneLineAndStatusTwo) {
     struct Case {
         std::vector<std::string_view> args;
@@ -61,6 +79,7 @@ TEST(CommandLine, AnythingElseIsRefusedWithOneLineAndStatusTwo) {
         {{"--verbose"}, "orbworks: unknown option '--verbose' (orbworks --help shows the usage)\n"},
         {{"-0.25"}, "orbworks: unknown option '-0.25' (orbworks --help shows the usage)\n"},
         {{"F"}, "orbworks: unknown command 'F' (orbworks --help shows the usage)\n"},
+        {{"FORECST", "0", "3000"}, "orbworks: unknown command 'FORECST' (orbworks --help shows the usage)\n"},
         {{""}, "orbworks: unknown command '' (orbworks --help shows the usage)\n"},
         {{"--help", "x"}, "orbworks: --help takes no arguments, not 'x' (orbworks --help shows the usage)\n"},
         {{"--version", "--help"},

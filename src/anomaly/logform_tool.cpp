@@ -1,7 +1,7 @@
 // Menu item H, LOGFORM: a printed log sheet, one block per event two orbits
 // apart, with a form line for the observed time and the predicted time.
 #include "anomaly/step_back.hpp"
-#include "console/extended.hpp"
+#include "anomaly/standard_interval.hpp"
 #include "shell/tools.hpp"
 #include "timecalc/time_screens.hpp"
 
@@ -32,7 +32,7 @@ void print_block(Console& con, WorkingValues& w) {
     print_line(con, "");
     w.store_second_conversion(step.interval);
     w.predicted_hours = step.grand_total;
-    w.orbit_value = store_double(Ext(w.orbit_value) + 2);
+    w.orbit_value = two_orbits_later(w.orbit_value);
     con.put_text(Printer, "MA EVENT #: ", Glued);
     con.put_number(Printer, w.ma_event, Single, Glued);
     con.put_text(Printer, "ORBIT #:", Glued);

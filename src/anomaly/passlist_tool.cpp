@@ -4,7 +4,6 @@
 
 #include "anomaly/standard_interval.hpp"
 #include "anomaly/step_back.hpp"
-#include "console/extended.hpp"
 #include "shell/tools.hpp"
 #include "timecalc/time_screens.hpp"
 
@@ -41,7 +40,7 @@ void print_event_block(Console& con, WorkingValues& w) {
     print_line(con, "Interval is MINUS 1 hour,6 minutes, 36.3 seconds.");
     print_line(con, std::string(47, '*'));
     print_line(con, "");
-    w.orbit_number = store_single(Ext(w.orbit_number) + 2);
+    w.orbit_number = two_orbits_later(w.orbit_number);
     screen_line(con, "");
     screen_line(con, "");
     screen_line(con, "");
@@ -87,7 +86,7 @@ void run_passlist(Console& con, WorkingValues& w) {
     con.put_text(Printer, "ORBIT: ", Glued);
     con.put_number(Printer, w.orbit_number, Single, EndOfLine);
     print_line(con, "       " + std::string(62, '_'));
-    w.orbit_number = store_single(Ext(w.orbit_number) + 2);
+    w.orbit_number = two_orbits_later(w.orbit_number);
 
     for (;;) {
         print_event_block(con, w);

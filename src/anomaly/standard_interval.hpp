@@ -20,4 +20,10 @@ inline DecimalHours standard_interval_hours() {
 // The wrap below one hour: a time below 1 (not 0) gets 24 hours added once.
 float wrap_below_one_hour(float hours);
 
+// The orbit of the next event, one standard interval on: two orbits later,
+// stored in the orbit value's own precision (the event list's single, the
+// event sheet's double).
+float two_orbits_later(float orbit_number);
+double two_orbits_later(double orbit_number);
+
 }  // namespace orbworks

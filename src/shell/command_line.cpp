@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "batch/batch.hpp"
+
 namespace orbworks {
 namespace {
 
@@ -86,8 +88,9 @@ Input and output:
 
 Exit status:
   0    after Q, or when the input ends at the menu or at a key read
-  1    after a fault report, or when the input ends inside an entry
-  2    a bad command line
+  1    after a fault report, or when the input ends inside an entry;
+       after a batch command's fault
+  2    a bad command line, or a batch command's refused entry
   130  after a break
 )";
 
@@ -106,6 +109,7 @@ std::string usage_text() {
     for (const Command& c : kCommands) {
         text << "       orbworks " << c.name << (c.takes_arguments ? " ..." : "") << "\n";
     }
+    text << "       orbworks COMMAND [--json] [--count N] [--] ENTRY...\n";
     text << "\n" << kAbout << "\nOptions:\n";
     for (const Command& c : kCommands) {
         if (is_option(c.name)) text << summary_line(c);
@@ -117,6 +121,7 @@ std::string usage_text() {
         any_word = true;
         text << summary_line(c);
     }
+    text << "\n" << batch_usage_text();
     text << kDetails;
     return text.str();
 }
@@ -124,16 +129,21 @@ std::string usage_text() {
 std::optional<int> handle_command_line(Args args, std::ostream& out, std::ostream& err) {
     if (args.empty()) return std::nullopt;
     const std::string_view name = args.front();
-    const Command* command = find_command(name);
-    if (!command) {
-        return refuse(err, is_option(name) ? "unknown option '" + std::string(name) + "'"
-                                           : "unknown command '" + std::string(name) + "'");
+    // A batch command (forecst, stepback and the like) serves its tool's result.
+    std::optional<int> served = run_batch(args, out, err);
+    if (!served) {
+        const Command* command = find_command(name);
+        if (!command) {
+            return refuse(err, is_option(name) ? "unknown option '" + std::string(name) + "'"
+                                               : "unknown command '" + std::string(name) + "'");
+        }
+        Args rest = args.subspan(1);
+        if (!command->takes_arguments && !rest.empty()) {
+            return refuse(err, std::string(name) + " takes no arguments, not '" + std::string(rest.front()) + "'");
+        }
+        served = command->run(rest, out, err);
     }
-    Args rest = args.subspan(1);
-    if (!command->takes_arguments && !rest.empty()) {
-        return refuse(err, std::string(name) + " takes no arguments, not '" + std::string(rest.front()) + "'");
-    }
-    const int status = command->run(rest, out, err);
+    const int status = *served;
     out.flush();
     if (!out) {
         err << "orbworks: cannot write to standard output\n";

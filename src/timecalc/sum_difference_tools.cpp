@@ -1,6 +1,5 @@
 // Menu items A and B: the sum and the difference of two time periods, shown
 // in decimal hours and again in hours, minutes and seconds.
-#include "console/extended.hpp"
 #include "shell/tools.hpp"
 #include "timecalc/time_pieces.hpp"
 #include "timecalc/time_screens.hpp"
@@ -66,11 +65,8 @@ void run_two_periods(Console& con, WorkingValues& w, Combine combine) {
     con.put_number(Screen, w.second_decimal_hours, Single, Glued);
     con.put_text(Screen, "  SECOND ENTRY ----- DECIMAL HOURS", EndOfLine);
     if (!sum) con.put_text(Screen, "", EndOfLine);
-    if (sum) {
-        w.grand_total = store_single(Ext(w.entry_decimal_hours) + w.second_decimal_hours);
-    } else {
-        w.grand_total = store_single(Ext(w.entry_decimal_hours) - w.second_decimal_hours);
-    }
+    w.grand_total = sum ? hours_sum(w.entry_decimal_hours, w.second_decimal_hours)
+                        : hours_difference(w.entry_decimal_hours, w.second_decimal_hours);
     con.put_number(Screen, w.grand_total, Single, NextZone);
     con.put_text(Screen, " GRAND TOTAL HOURS", EndOfLine);
     split_grand_total(w);

@@ -28,4 +28,9 @@ struct HmsSplit {
 };
 HmsSplit split_decimal_hours(float value_to_split);
 
+// The grand total of two decimal-hours values: their sum (menu A), or the
+// second taken from the first (menu B, and the step back by the interval).
+float hours_sum(float first_decimal_hours, float second_decimal_hours);
+float hours_difference(float first_decimal_hours, float second_decimal_hours);
+
 }  // namespace orbworks

@@ -16,7 +16,7 @@ errors=$(cat "$errfile")
 [ -z "$errors" ] || fail "man -l warns: $errors"
 
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS PRINTER "STREAM MODE AND SCRIPTING" \
-               "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
+               "BATCH COMMANDS" "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
     grep -qx "$section" <<<"$rendered" || fail "no section $section"
 done
 for tool in "A. SUMTIMES" "B. DIFTIMES" "C. UNFOLD" "D. FOLDUP" "E. PHUNIT" "F. FORECST" \
@@ -24,7 +24,8 @@ for tool in "A. SUMTIMES" "B. DIFTIMES" "C. UNFOLD" "D. FOLDUP" "E. PHUNIT" "F. 
     grep -qx "       $tool" <<<"$rendered" || fail "tool $tool not described"
 done
 for text in "ORBWORKS_PRINTER=/dev/usb/lp0" "ORBWORKS_PRINTER='|lp -o raw'" "LPT1.PRN" \
-            "printf 'F\\n0\\n3000\\nM\\nQ\\n' | orbworks" "printf 'x\\0Kq\\n' | orbworks"; do
+            "printf 'F\\n0\\n3000\\nM\\nQ\\n' | orbworks" "printf 'x\\0Kq\\n' | orbworks" \
+            'for orbit in $(seq 3000 3009); do orbworks forecst 0 "$orbit"; done'; do
     grep -qF -- "$text" <<<"$rendered" || fail "manual lacks: $text"
 done
 for status in 0 1 2 130; do
