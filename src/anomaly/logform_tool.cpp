@@ -2,6 +2,7 @@
 // apart, with a form line for the observed time and the predicted time.
 #include "anomaly/step_back.hpp"
 #include "anomaly/standard_interval.hpp"
+#include "shell/key_choice.hpp"
 #include "shell/tools.hpp"
 #include "timecalc/time_screens.hpp"
 
@@ -79,16 +80,9 @@ void run_logform(Console& con, WorkingValues& w) {
     con.put_number(Printer, w.orbit_value, Double, EndOfLine);
     print_line(con, "");
 
-    for (;;) {
+    do {
         print_block(con, w);
-        for (;;) {
-            w.key_text = con.read_key_now();
-            if (w.key_text == "R") break;
-            if (w.key_text == "M") return;
-            if (w.key_text == "r") break;
-            if (w.key_text == "m") return;
-        }
-    }
+    } while (rerun_or_menu(con, w));
 }
 
 }  // namespace orbworks

@@ -4,6 +4,7 @@
 
 #include "anomaly/standard_interval.hpp"
 #include "anomaly/step_back.hpp"
+#include "shell/key_choice.hpp"
 #include "shell/tools.hpp"
 #include "timecalc/time_screens.hpp"
 
@@ -88,16 +89,9 @@ void run_passlist(Console& con, WorkingValues& w) {
     print_line(con, "       " + std::string(62, '_'));
     w.orbit_number = two_orbits_later(w.orbit_number);
 
-    for (;;) {
+    do {
         print_event_block(con, w);
-        for (;;) {
-            w.key_text = con.read_key_now();
-            if (w.key_text == "R") break;
-            if (w.key_text == "M") return;
-            if (w.key_text == "r") break;
-            if (w.key_text == "m") return;
-        }
-    }
+    } while (rerun_or_menu(con, w));
 }
 
 }  // namespace orbworks
