@@ -1,11 +1,12 @@
 # Thin wrapper around CMake and Ninja.
 BUILD ?= build
+PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all configure run test fuzz clean
+.PHONY: all configure run test fuzz install package clean
 
 all: configure
 	cmake --build $(BUILD)
@@ -25,6 +26,14 @@ fuzz:
 	@test -f $(FUZZ_BUILD)/build.ninja || { bash scripts/install-deps.sh && cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DORBWORKS_FUZZ=ON -DORBWORKS_TESTS=OFF; }
 	cmake --build $(FUZZ_BUILD)
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# DESTDIR, when set, is put in front of PREFIX (staged installs).
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, in $(BUILD).
+package: all
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

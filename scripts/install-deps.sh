@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing orbworks needs,
 # where they are missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux valgrind)
+packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev nlohmann-json3-dev
+          tmux groff-base man-db dpkg-dev file valgrind clang)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

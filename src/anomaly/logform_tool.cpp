@@ -1,7 +1,8 @@
 // Menu item H, LOGFORM: a printed log sheet, one block per event two orbits
 // apart, with a form line for the observed time and the predicted time.
-#include "anomaly/event_steps.hpp"
-#include "console/extended.hpp"
+#include "anomaly/step_back.hpp"
+#include "anomaly/standard_interval.hpp"
+#include "shell/key_choice.hpp"
 #include "shell/tools.hpp"
 #include "timecalc/time_screens.hpp"
 
@@ -16,7 +17,9 @@ void screen_line(Console& con, std::string_view text) { con.put_text(Screen, tex
 
 void print_block(Console& con, WorkingValues& w) {
     con.set_section(kBlockSection);
-    convert_entry(w);
+    // The block's whole step back; shown and stored in the order of its lines.
+    const StepBack step = step_back(w.entry_hours, w.entry_minutes, w.entry_seconds);
+    w.store_entry_conversion(step.entry);
     // Two zone advances bring the literal to column 29, where it does not fit:
     // the line-fit rule ends that line of blanks and starts the literal anew.
     con.put_text(Printer, "", NextZone);
@@ -26,23 +29,23 @@ void print_block(Console& con, WorkingValues& w) {
     print_line(con, "ACTUAL EVENT TIME:           ____HOURS,  _____MINUTES,  _____SECONDS");
     print_line(con, "");
     print_line(con, "Present interval is MINUS 1 hour, 6 minutes and 36.3 seconds.");
-    set_interval(w);
+    w.store_second(kStandardInterval);
     print_line(con, "");
-    convert_interval(w);
-    w.predicted_hours = store_single(Ext(w.entry_decimal_hours) - w.second_decimal_hours);
-    w.orbit_value = store_double(Ext(w.orbit_value) + 2);
+    w.store_second_conversion(step.interval);
+    w.predicted_hours = step.grand_total;
+    w.orbit_value = two_orbits_later(w.orbit_value);
     con.put_text(Printer, "MA EVENT #: ", Glued);
     con.put_number(Printer, w.ma_event, Single, Glued);
     con.put_text(Printer, "ORBIT #:", Glued);
     con.put_number(Printer, w.orbit_value, Double, Glued);
     print_line(con, " PREDICTED EVENT TIME:");
-    w.wrapped_hours = wrap_below_one_hour(w.predicted_hours);
-    split_event_time(w, w.wrapped_hours);
+    w.wrapped_hours = step.wrapped_hours;
+    w.store_split(step.split);
     print_hms_line(con, Printer, 2, w.whole_hours, w.whole_minutes, w.seconds);
     print_line(con, "");
     print_line(con, "");
     print_line(con, "");
-    carry_event_to_entry(w);
+    w.carry_result_to_entry();
     screen_line(con, "");
     screen_line(con, "");
     screen_line(con, "   Press R to RERUN PRINTER, press M for MENU.");
@@ -63,9 +66,7 @@ void run_logform(Console& con, WorkingValues& w) {
     print_line(con, "SUBTRACTS STANDARD INTERVAL FOR 2 ORBITS");
     print_line(con, "IF ONLY ONE ORBIT INTERVAL MANUALLY SUBTRACT 33 min., 18.15 sec.");
     const TimePeriod entry = enter_time_period(con);
-    w.entry_hours = entry.hours;
-    w.entry_minutes = entry.minutes;
-    w.entry_seconds = entry.seconds;
+    w.store_entry(entry);
     w.orbit_value = con.prompt_double("ENTER ORBIT # (NASA)     ");
     print_line(con, "");
     con.put_text(Printer, "INITIAL ENTRY:  ", Glued);
@@ -79,16 +80,9 @@ void run_logform(Console& con, WorkingValues& w) {
     con.put_number(Printer, w.orbit_value, Double, EndOfLine);
     print_line(con, "");
 
-    for (;;) {
+    do {
         print_block(con, w);
-        for (;;) {
-            w.key_text = con.read_key_now();
-            if (w.key_text == "R") break;
-            if (w.key_text == "M") return;
-            if (w.key_text == "r") break;
-            if (w.key_text == "m") return;
-        }
-    }
+    } while (rerun_or_menu(con, w));
 }
 
 }  // namespace orbworks

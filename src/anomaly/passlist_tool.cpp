@@ -2,8 +2,9 @@
 // orbits, each two orbits and one standard interval after the one before.
 #include <string>
 
-#include "anomaly/event_steps.hpp"
-#include "console/extended.hpp"
+#include "anomaly/standard_interval.hpp"
+#include "anomaly/step_back.hpp"
+#include "shell/key_choice.hpp"
 #include "shell/tools.hpp"
 #include "timecalc/time_screens.hpp"
 
@@ -19,27 +20,28 @@ void screen_line(Console& con, std::string_view text) { con.put_text(Screen, tex
 void print_event_block(Console& con, WorkingValues& w) {
     con.set_section(kEventBlockSection);
     print_line(con, "");
-    convert_entry(w);
+    // The block's whole step back; shown and stored in the order of its lines.
+    const StepBack step = step_back(w.entry_hours, w.entry_minutes, w.entry_seconds);
+    w.store_entry_conversion(step.entry);
     print_line(con, "");
     con.put_text(Printer, "       MA EVENT: ", Glued);
     con.put_number(Printer, w.ma_event, Single, Glued);
     con.put_text(Printer, "     ORBIT #:", Glued);
     con.put_number(Printer, w.orbit_number, Single, EndOfLine);
     print_line(con, "");
-    set_interval(w);
-    convert_interval(w);
-    w.event_time = store_single(Ext(w.entry_decimal_hours) - w.second_decimal_hours);
+    store_interval(w, step.interval);
+    w.event_time = step.grand_total;
     print_line(con, " EVENT TIME:");
-    w.event_time = wrap_below_one_hour(w.event_time);
-    split_event_time(w, w.event_time);
+    w.event_time = step.wrapped_hours;
+    w.store_split(step.split);
     print_hms_line(con, Printer, 1, w.whole_hours, w.whole_minutes, w.seconds);
     print_line(con, "");
-    carry_event_to_entry(w);
+    w.carry_result_to_entry();
     print_line(con, "");
     print_line(con, "Interval is MINUS 1 hour,6 minutes, 36.3 seconds.");
     print_line(con, std::string(47, '*'));
     print_line(con, "");
-    w.orbit_number = store_single(Ext(w.orbit_number) + 2);
+    w.orbit_number = two_orbits_later(w.orbit_number);
     screen_line(con, "");
     screen_line(con, "");
     screen_line(con, "");
@@ -85,18 +87,11 @@ void run_passlist(Console& con, WorkingValues& w) {
     con.put_text(Printer, "ORBIT: ", Glued);
     con.put_number(Printer, w.orbit_number, Single, EndOfLine);
     print_line(con, "       " + std::string(62, '_'));
-    w.orbit_number = store_single(Ext(w.orbit_number) + 2);
+    w.orbit_number = two_orbits_later(w.orbit_number);
 
-    for (;;) {
+    do {
         print_event_block(con, w);
-        for (;;) {
-            w.key_text = con.read_key_now();
-            if (w.key_text == "R") break;
-            if (w.key_text == "M") return;
-            if (w.key_text == "r") break;
-            if (w.key_text == "m") return;
-        }
-    }
+    } while (rerun_or_menu(con, w));
 }
 
 }  // namespace orbworks

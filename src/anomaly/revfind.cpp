@@ -1,5 +1,6 @@
 // Menu J, REVFIND: the orbit number of an observed or calculated event time.
 #include "anomaly/orbit_relation.hpp"
+#include "shell/key_choice.hpp"
 #include "shell/tools.hpp"
 #include "timecalc/time_screens.hpp"
 
@@ -21,9 +22,7 @@ void find_and_show(Console& con, WorkingValues& w) {
     con.put_text(Screen, "Entries are all made on separate lines.", EndOfLine);
     blank(con);
     TimePeriod t = enter_time_period(con);
-    w.entry_hours = t.hours;
-    w.entry_minutes = t.minutes;
-    w.entry_seconds = t.seconds;
+    w.store_entry(t);
     w.julian_day = con.prompt_single("ENTER WHOLE JULIAN DAY:  ");
     w.ma = con.prompt_single("ENTER MA (EVENT)         ");
     blank(con);
@@ -56,22 +55,10 @@ void find_and_show(Console& con, WorkingValues& w) {
 void run_revfind(Console& con, WorkingValues& w) {
     con.set_section(kClearSection);
     con.clear_screen();
-    for (;;) {
+    do {
         con.set_section(kSection);
         find_and_show(con, w);
-        for (;;) {
-            w.key_text = con.read_key_now();
-            if (w.key_text == "R") {
-                break;
-            } else if (w.key_text == "M") {
-                return;
-            } else if (w.key_text == "r") {
-                break;
-            } else if (w.key_text == "m") {
-                return;
-            }
-        }
-    }
+    } while (rerun_or_menu(con, w));
 }
 
 }  // namespace orbworks

@@ -1,7 +1,6 @@
 #include "anomaly/step_back.hpp"
 
 #include "anomaly/standard_interval.hpp"
-#include "console/extended.hpp"
 
 namespace orbworks {
 
@@ -9,10 +8,15 @@ StepBack step_back(float hours, float minutes, float seconds) {
     StepBack s{};
     s.entry = to_decimal_hours(hours, minutes, seconds);
     s.interval = standard_interval_hours();
-    s.grand_total = store_single(Ext(s.entry.decimal_hours) - s.interval.decimal_hours);
+    s.grand_total = hours_difference(s.entry.decimal_hours, s.interval.decimal_hours);
     s.wrapped_hours = wrap_below_one_hour(s.grand_total);
     s.split = split_decimal_hours(s.wrapped_hours);
     return s;
+}
+
+void store_interval(WorkingValues& w, const DecimalHours& interval) {
+    w.store_second(kStandardInterval);
+    w.store_second_conversion(interval);
 }
 
 }  // namespace orbworks

@@ -3,6 +3,8 @@
 // Pure: no screen.
 #pragma once
 
+#include "anomaly/standard_interval.hpp"
+#include "shell/working_values.hpp"
 #include "timecalc/time_pieces.hpp"
 
 namespace orbworks {
@@ -15,5 +17,15 @@ struct StepBack {
     HmsSplit split;         // the wrapped hours split
 };
 StepBack step_back(float hours, float minutes, float seconds);
+
+// The event found, as the entry of the next step: whole hours, whole minutes
+// and the seconds with their whole single-precision fraction.
+inline TimePeriod stepped_entry(const StepBack& s) {
+    return {s.split.whole_hours, s.split.whole_minutes, s.split.seconds};
+}
+
+// The interval as the event tools keep it: 1, 6 and 36.3 in the second
+// period's values, and its conversion.
+void store_interval(WorkingValues& w, const DecimalHours& interval);
 
 }  // namespace orbworks

@@ -18,9 +18,7 @@ void blank(Console& con) { con.put_text(Screen, "", EndOfLine); }
 void enter_event_time(Console& con, WorkingValues& w) {
     con.set_section(kEntrySection);
     TimePeriod t = enter_time_period(con);
-    w.entry_hours = t.hours;
-    w.entry_minutes = t.minutes;
-    w.entry_seconds = t.seconds;
+    w.store_entry(t);
     con.set_section(kStepSection);
     blank(con);
 }
@@ -28,38 +26,22 @@ void enter_event_time(Console& con, WorkingValues& w) {
 void step_and_show(Console& con, WorkingValues& w) {
     blank(con);
     StepBack s = step_back(w.entry_hours, w.entry_minutes, w.entry_seconds);
-    w.hours_part = s.entry.hours_part;
-    w.minutes_part = s.entry.minutes_part;
-    w.entry_seconds_total = s.entry.seconds_total;
-    w.entry_decimal_hours = s.entry.decimal_hours;
+    w.store_entry_conversion(s.entry);
     con.put_number(Screen, w.entry_decimal_hours, Single, Glued);
     con.put_text(Screen, "  DECIMAL HOURS", EndOfLine);
     blank(con);
     con.put_text(Screen, "Present interval is MINUS 1 hour, 6 minutes, 36.3 seconds.", EndOfLine);
     blank(con);
-    w.second_hours = kIntervalHours;
-    w.second_minutes = kIntervalMinutes;
-    w.second_seconds = kIntervalSeconds;
-    w.second_hours_part = s.interval.hours_part;
-    w.second_minutes_part = s.interval.minutes_part;
-    w.second_seconds_total = s.interval.seconds_total;
-    w.second_decimal_hours = s.interval.decimal_hours;
+    store_interval(w, s.interval);
     blank(con);
     w.grand_total = s.grand_total;
     con.put_number(Screen, w.grand_total, Single, NextZone);
     con.put_text(Screen, "         GRAND TOTAL HOURS", EndOfLine);
     w.wrapped_hours = s.wrapped_hours;
-    w.fraction_of_hour = s.split.fraction_of_hour;
-    w.whole_hours = s.split.whole_hours;
-    w.minutes_with_fraction = s.split.minutes_with_fraction;
-    w.fraction_of_minute = s.split.fraction_of_minute;
-    w.whole_minutes = s.split.whole_minutes;
-    w.seconds = s.split.seconds;
+    w.store_split(s.split);
     print_hms_line(con, Screen, 2, w.whole_hours, w.whole_minutes, w.seconds);
     blank(con);
-    w.entry_hours = w.whole_hours;
-    w.entry_minutes = w.whole_minutes;
-    w.entry_seconds = w.seconds;
+    w.carry_result_to_entry();
     blank(con);
     con.put_text(Screen, "    Press N for NEXT event, press R to RERUN, press M for MENU.", EndOfLine);
 }

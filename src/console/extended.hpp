@@ -2,15 +2,28 @@
 // with a 64-bit significand (round to nearest) and rounded once when its
 // result is stored as a single or a double. Faults are raised here and
 // nowhere else.
+//
+// Two implementations give the same results: the machine's long double where
+// it is the x86 extended type, and SoftExtended (plain integer arithmetic)
+// everywhere else, or on x86 too when ORBWORKS_PORTABLE_EXTENDED is defined.
 #pragma once
 
 #include <cfloat>
 #include <cmath>
 
-namespace orbworks {
+#include "console/soft_extended.hpp"
 
-static_assert(LDBL_MANT_DIG == 64,
-              "orbworks needs long double with a 64-bit significand (x86 extended precision)");
+#if LDBL_MANT_DIG == 64
+#define ORBWORKS_HAVE_NATIVE_EXTENDED 1
+#endif
+#if FLT_RADIX == 2 && FLT_MANT_DIG == 24 && DBL_MANT_DIG == 53 && FLT_MAX_EXP == 128 && DBL_MAX_EXP == 1024
+#define ORBWORKS_HAVE_SOFT_EXTENDED 1
+#endif
+#if !defined(ORBWORKS_HAVE_SOFT_EXTENDED) && (defined(ORBWORKS_PORTABLE_EXTENDED) || !defined(ORBWORKS_HAVE_NATIVE_EXTENDED))
+#error "orbworks needs IEEE 754 single and double (or, without ORBWORKS_PORTABLE_EXTENDED, long double with a 64-bit significand)"
+#endif
+
+namespace orbworks {
 
 // An arithmetic fault: the program stops with this message.
 struct ArithmeticFault {
@@ -20,43 +33,55 @@ struct ArithmeticFault {
 inline constexpr const char* kOverflow = "Overflow";
 inline constexpr const char* kDivisionByZero = "Division by zero";
 
-// An intermediate value of one formula.
-class Ext {
+#ifdef ORBWORKS_HAVE_NATIVE_EXTENDED
+// The x86 extended type of the machine.
+class NativeExtended {
 public:
-    Ext(float v) : v_(v) {}
-    Ext(double v) : v_(v) {}
-    Ext(int v) : v_(v) {}
+    NativeExtended(float v) : v_(v) {}
+    NativeExtended(double v) : v_(v) {}
+    NativeExtended(int v) : v_(v) {}
 
-    friend Ext operator+(Ext a, Ext b) { return Ext(a.v_ + b.v_, 0); }
-    friend Ext operator-(Ext a, Ext b) { return Ext(a.v_ - b.v_, 0); }
-    friend Ext operator*(Ext a, Ext b) { return Ext(a.v_ * b.v_, 0); }
-    friend Ext operator/(Ext a, Ext b) {
+    friend NativeExtended operator+(NativeExtended a, NativeExtended b) { return NativeExtended(a.v_ + b.v_, 0); }
+    friend NativeExtended operator-(NativeExtended a, NativeExtended b) { return NativeExtended(a.v_ - b.v_, 0); }
+    friend NativeExtended operator*(NativeExtended a, NativeExtended b) { return NativeExtended(a.v_ * b.v_, 0); }
+    friend NativeExtended operator/(NativeExtended a, NativeExtended b) {
         if (b.v_ == 0) throw ArithmeticFault{a.v_ == 0 ? kOverflow : kDivisionByZero};
-        return Ext(a.v_ / b.v_, 0);
+        return NativeExtended(a.v_ / b.v_, 0);
     }
-    friend Ext operator-(Ext a) { return Ext(-a.v_, 0); }
-    friend Ext floor(Ext a) { return Ext(floorl(a.v_), 0); }
+    friend NativeExtended operator-(NativeExtended a) { return NativeExtended(-a.v_, 0); }
+    friend NativeExtended floor(NativeExtended a) { return NativeExtended(floorl(a.v_), 0); }
+
+    float to_single() const {
+        float f = static_cast<float>(v_);
+        if (!std::isfinite(f)) throw ArithmeticFault{kOverflow};
+        return f;
+    }
+    double to_double() const {
+        double d = static_cast<double>(v_);
+        if (!std::isfinite(d)) throw ArithmeticFault{kOverflow};
+        return d;
+    }
 
     long double raw() const { return v_; }
 
 private:
-    Ext(long double v, int) : v_(v) {}
+    NativeExtended(long double v, int) : v_(v) {}
     long double v_;
 };
+#endif
+
+// An intermediate value of one formula.
+#if defined(ORBWORKS_PORTABLE_EXTENDED) || !defined(ORBWORKS_HAVE_NATIVE_EXTENDED)
+using Ext = SoftExtended;
+#else
+using Ext = NativeExtended;
+#endif
 
 // Store a formula's result as a single: one rounding from the extended value.
-inline float store_single(Ext e) {
-    float f = static_cast<float>(e.raw());
-    if (!std::isfinite(f)) throw ArithmeticFault{kOverflow};
-    return f;
-}
+inline float store_single(Ext e) { return e.to_single(); }
 
 // Store a formula's result as a double: one rounding from the extended value.
-inline double store_double(Ext e) {
-    double d = static_cast<double>(e.raw());
-    if (!std::isfinite(d)) throw ArithmeticFault{kOverflow};
-    return d;
-}
+inline double store_double(Ext e) { return e.to_double(); }
 
 // Floor of a stored value, for the splits into whole and fractional parts.
 inline float floor_single(float v) { return store_single(floor(Ext(v))); }

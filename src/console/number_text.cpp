@@ -1,6 +1,7 @@
 #include "console/number_text.hpp"
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace orbworks {
@@ -143,21 +144,22 @@ std::string format_number(double value, Precision precision) {
     const int n = static_cast<int>(digits.size());
     const int p = e + n;
 
+    const std::string_view all(digits);
     if (p > keep || e < -keep) {
-        out += digits[0];
-        if (n > 1) out += "." + digits.substr(1);
+        out += all[0];
+        if (n > 1) out.append(".").append(all.substr(1));
         out += precision == Precision::Single ? 'E' : 'D';
-        int x = p - 1;
+        const int x = p - 1;
         out += x < 0 ? '-' : '+';
-        std::string xs = std::to_string(x < 0 ? -x : x);
-        if (xs.size() < 2) xs.insert(0, 1, '0');
-        out += xs;
+        if (x > -10 && x < 10) out += '0';
+        out += std::to_string(x < 0 ? -x : x);
     } else if (p <= 0) {
-        out += "." + std::string(static_cast<std::size_t>(-p), '0') + digits;
+        out.append(".").append(static_cast<std::size_t>(-p), '0').append(all);
     } else if (p < n) {
-        out += digits.substr(0, static_cast<std::size_t>(p)) + "." + digits.substr(static_cast<std::size_t>(p));
+        const auto whole = static_cast<std::size_t>(p);
+        out.append(all.substr(0, whole)).append(".").append(all.substr(whole));
     } else {
-        out += digits + std::string(static_cast<std::size_t>(p - n), '0');
+        out.append(all).append(static_cast<std::size_t>(p - n), '0');
     }
     return out;
 }

@@ -10,8 +10,6 @@
 
 namespace orbworks {
 
-volatile int g_break_signal = 0;
-
 namespace {
 constexpr std::size_t kFlushSize = 1 << 16;
 }

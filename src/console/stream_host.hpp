@@ -6,12 +6,10 @@
 #include <string>
 
 #include "console/console_host.hpp"
+#include "console/program_signals.hpp"
 #include "console/transcript.hpp"
 
 namespace orbworks {
-
-// Set from a signal handler: SIGINT stands for Ctrl+Break.
-extern volatile int g_break_signal;
 
 class StreamHost : public ConsoleHost {
 public:

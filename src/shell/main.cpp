@@ -1,33 +1,47 @@
 // orbworks: mean-anomaly event times of OSCAR 13, on an 80x25 console.
-#include <csignal>
 #include <cstdio>
+#include <exception>
+#include <memory>
+#include <system_error>
 #include <unistd.h>
 
 #include "console/console.hpp"
+#include "console/program_signals.hpp"
 #include "console/stream_host.hpp"
+#include "console/terminal_host.hpp"
+#include "shell/command_line.hpp"
 #include "shell/menu.hpp"
 
 namespace {
 
-extern "C" void on_break_signal(int) { orbworks::g_break_signal = 1; }
-
-void install_signal_handlers() {
-    struct sigaction sa {};
-    sa.sa_handler = on_break_signal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0;  // no restart: a wait in the kernel returns to see the break
-    sigaction(SIGINT, &sa, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);  // a printer pipe that has gone is a printer fault
-    std::signal(SIGXFSZ, SIG_IGN);  // a printer file at the size limit is out of paper
+// A terminal when standard input and output are both terminals, else a stream.
+std::unique_ptr<orbworks::ConsoleHost> make_host() {
+    if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
+        try {
+            return std::make_unique<orbworks::TerminalHost>(STDIN_FILENO, STDOUT_FILENO);
+        } catch (const std::system_error&) {
+            // Not a terminal after all: fall back to the plain stream.
+        }
+    }
+    return std::make_unique<orbworks::StreamHost>(STDIN_FILENO, STDOUT_FILENO);
 }
 
 }  // namespace
 
-int main() {
-    install_signal_handlers();
-    orbworks::StreamHost host(STDIN_FILENO, STDOUT_FILENO);
-    orbworks::Console console(host);
-    orbworks::ProgramEnd end = orbworks::run_program(console);
+int main(int argc, char** argv) {
+    if (auto status = orbworks::handle_command_line(argc, argv)) return *status;
+    orbworks::install_program_signals();
+    orbworks::ProgramEnd end{orbworks::kExitFault, {}};
+    try {
+        std::unique_ptr<orbworks::ConsoleHost> host = make_host();
+        orbworks::Console console(*host);
+        end = orbworks::run_program(console);
+    } catch (const std::exception& e) {
+        // The host is gone, and with it the terminal's raw mode.
+        end = {orbworks::kExitFault, std::string("orbworks: ") + e.what()};
+    } catch (...) {
+        end = {orbworks::kExitFault, "orbworks: stopped by an unexpected error"};
+    }
     if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
     return end.status;
 }

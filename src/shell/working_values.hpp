@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "timecalc/time_pieces.hpp"
+
 namespace orbworks {
 
 struct WorkingValues {
@@ -38,6 +40,45 @@ struct WorkingValues {
 
     // The line typed at the menu and the last key read by a key loop.
     std::string key_text;
+
+    // The shared time pieces' results, stored under their names.
+    void store_entry(const TimePeriod& t) {
+        entry_hours = t.hours;
+        entry_minutes = t.minutes;
+        entry_seconds = t.seconds;
+    }
+    void store_entry_conversion(const DecimalHours& d) {
+        hours_part = d.hours_part;
+        minutes_part = d.minutes_part;
+        entry_seconds_total = d.seconds_total;
+        entry_decimal_hours = d.decimal_hours;
+    }
+    void store_second(const TimePeriod& t) {
+        second_hours = t.hours;
+        second_minutes = t.minutes;
+        second_seconds = t.seconds;
+    }
+    void store_second_conversion(const DecimalHours& d) {
+        second_hours_part = d.hours_part;
+        second_minutes_part = d.minutes_part;
+        second_seconds_total = d.seconds_total;
+        second_decimal_hours = d.decimal_hours;
+    }
+    void store_split(const HmsSplit& s) {
+        fraction_of_hour = s.fraction_of_hour;
+        whole_hours = s.whole_hours;
+        minutes_with_fraction = s.minutes_with_fraction;
+        fraction_of_minute = s.fraction_of_minute;
+        whole_minutes = s.whole_minutes;
+        seconds = s.seconds;
+    }
+    // The event just found becomes the next entry, the seconds with their
+    // whole single-precision fraction.
+    void carry_result_to_entry() {
+        entry_hours = whole_hours;
+        entry_minutes = whole_minutes;
+        entry_seconds = seconds;
+    }
 };
 
 }  // namespace orbworks

@@ -21,12 +21,7 @@ void run_unfold(Console& con, WorkingValues& w) {
     con.set_section(kConversionSection);
     w.value_to_split = con.prompt_single("Enter hours as decimal: ");
     HmsSplit s = split_decimal_hours(w.value_to_split);
-    w.fraction_of_hour = s.fraction_of_hour;
-    w.whole_hours = s.whole_hours;
-    w.minutes_with_fraction = s.minutes_with_fraction;
-    w.fraction_of_minute = s.fraction_of_minute;
-    w.whole_minutes = s.whole_minutes;
-    w.seconds = s.seconds;
+    w.store_split(s);
     con.put_text(Screen, "", EndOfLine);
     print_hms_line(con, Screen, 2, w.whole_hours, w.whole_minutes, w.seconds);
     con.put_text(Screen, "", EndOfLine);
@@ -42,9 +37,7 @@ void run_foldup(Console& con, WorkingValues& w) {
     con.put_text(Screen, "Entry is made in hours, minutes and seconds on separate lines.", EndOfLine);
     con.put_text(Screen, "", EndOfLine);
     TimePeriod t = enter_time_period(con);
-    w.entry_hours = t.hours;
-    w.entry_minutes = t.minutes;
-    w.entry_seconds = t.seconds;
+    w.store_entry(t);
     con.put_text(Screen, "", EndOfLine);
     // The conversion's first three steps, shown; its fourth after the empty line.
     DecimalHours d = to_decimal_hours(w.entry_hours, w.entry_minutes, w.entry_seconds);

@@ -1,6 +1,5 @@
 // Menu items A and B: the sum and the difference of two time periods, shown
 // in decimal hours and again in hours, minutes and seconds.
-#include "console/extended.hpp"
 #include "shell/tools.hpp"
 #include "timecalc/time_pieces.hpp"
 #include "timecalc/time_screens.hpp"
@@ -18,43 +17,28 @@ enum class Combine { Sum, Difference };
 
 void enter_first_period(Console& con, WorkingValues& w) {
     TimePeriod t = enter_time_period(con);
-    w.entry_hours = t.hours;
-    w.entry_minutes = t.minutes;
-    w.entry_seconds = t.seconds;
+    w.store_entry(t);
 }
 
 void convert_first_period(WorkingValues& w) {
     DecimalHours d = to_decimal_hours(w.entry_hours, w.entry_minutes, w.entry_seconds);
-    w.hours_part = d.hours_part;
-    w.minutes_part = d.minutes_part;
-    w.entry_seconds_total = d.seconds_total;
-    w.entry_decimal_hours = d.decimal_hours;
+    w.store_entry_conversion(d);
 }
 
 void enter_second_period(Console& con, WorkingValues& w) {
     TimePeriod t = enter_time_period(con);
-    w.second_hours = t.hours;
-    w.second_minutes = t.minutes;
-    w.second_seconds = t.seconds;
+    w.store_second(t);
 }
 
 void convert_second_period(WorkingValues& w) {
     DecimalHours d = to_decimal_hours(w.second_hours, w.second_minutes, w.second_seconds);
-    w.second_hours_part = d.hours_part;
-    w.second_minutes_part = d.minutes_part;
-    w.second_seconds_total = d.seconds_total;
-    w.second_decimal_hours = d.decimal_hours;
+    w.store_second_conversion(d);
 }
 
 void split_grand_total(WorkingValues& w) {
     w.value_to_split = w.grand_total;
     HmsSplit s = split_decimal_hours(w.value_to_split);
-    w.fraction_of_hour = s.fraction_of_hour;
-    w.whole_hours = s.whole_hours;
-    w.minutes_with_fraction = s.minutes_with_fraction;
-    w.fraction_of_minute = s.fraction_of_minute;
-    w.whole_minutes = s.whole_minutes;
-    w.seconds = s.seconds;
+    w.store_split(s);
 }
 
 // The two screens differ in their title, their section, one empty line, the
@@ -81,11 +65,8 @@ void run_two_periods(Console& con, WorkingValues& w, Combine combine) {
     con.put_number(Screen, w.second_decimal_hours, Single, Glued);
     con.put_text(Screen, "  SECOND ENTRY ----- DECIMAL HOURS", EndOfLine);
     if (!sum) con.put_text(Screen, "", EndOfLine);
-    if (sum) {
-        w.grand_total = store_single(Ext(w.entry_decimal_hours) + w.second_decimal_hours);
-    } else {
-        w.grand_total = store_single(Ext(w.entry_decimal_hours) - w.second_decimal_hours);
-    }
+    w.grand_total = sum ? hours_sum(w.entry_decimal_hours, w.second_decimal_hours)
+                        : hours_difference(w.entry_decimal_hours, w.second_decimal_hours);
     con.put_number(Screen, w.grand_total, Single, NextZone);
     con.put_text(Screen, " GRAND TOTAL HOURS", EndOfLine);
     split_grand_total(w);

@@ -24,4 +24,12 @@ HmsSplit split_decimal_hours(float x) {
     return s;
 }
 
+float hours_sum(float first_decimal_hours, float second_decimal_hours) {
+    return store_single(Ext(first_decimal_hours) + second_decimal_hours);
+}
+
+float hours_difference(float first_decimal_hours, float second_decimal_hours) {
+    return store_single(Ext(first_decimal_hours) - second_decimal_hours);
+}
+
 }  // namespace orbworks

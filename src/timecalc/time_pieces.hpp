@@ -5,6 +5,11 @@
 
 namespace orbworks {
 
+// A time period as typed: hours, minutes and seconds.
+struct TimePeriod {
+    float hours, minutes, seconds;
+};
+
 struct DecimalHours {
     float hours_part;     // hours x 3600
     float minutes_part;   // minutes x 60
@@ -22,5 +27,10 @@ struct HmsSplit {
     float seconds;                // fraction of minute x 60
 };
 HmsSplit split_decimal_hours(float value_to_split);
+
+// The grand total of two decimal-hours values: their sum (menu A), or the
+// second taken from the first (menu B, and the step back by the interval).
+float hours_sum(float first_decimal_hours, float second_decimal_hours);
+float hours_difference(float first_decimal_hours, float second_decimal_hours);
 
 }  // namespace orbworks

@@ -2,12 +2,9 @@
 #pragma once
 
 #include "console/console.hpp"
+#include "timecalc/time_pieces.hpp"
 
 namespace orbworks {
-
-struct TimePeriod {
-    float hours, minutes, seconds;
-};
 
 // The three prompts, on consecutive lines.
 TimePeriod enter_time_period(Console& con);

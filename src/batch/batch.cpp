@@ -1,0 +1,163 @@
+#include "batch/batch.hpp"
+
+#include <charconv>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "batch/batch_tools.hpp"
+#include "console/entry_reading.hpp"
+#include "console/extended.hpp"
+
+namespace orbworks {
+namespace {
+
+using Args = std::span<const std::string_view>;
+
+constexpr int kMaxCount = 10000;
+constexpr std::size_t kMaxEntryLength = 255;  // what a prompt takes
+
+// A bad command line: one line on standard error, exit status 2.
+int refuse(std::ostream& err, std::string_view command, std::string_view what) {
+    err << "orbworks: " << command << ": " << what << " (orbworks --help shows the usage)\n";
+    return kBatchExitUsage;
+}
+
+std::string entry_names(const BatchTool& tool) {
+    std::string names;
+    for (const BatchEntry& entry : tool.entries) {
+        if (!names.empty()) names += ", ";
+        names += entry.name;
+    }
+    return names;
+}
+
+struct Request {
+    bool json = false;
+    int count = 1;
+    std::vector<std::string_view> entries;
+    int refused = 0;  // the exit status of a bad command line, 0 when it is good
+};
+
+// Options anywhere before "--": --json, and --count N for the tools with
+// blocks or steps. Everything else is an entry, also when it starts with a
+// single "-" (a negative number); "--" ends the options.
+Request parse(const BatchTool& tool, Args rest, std::ostream& err) {
+    Request request;
+    auto fail = [&](std::string_view what) {
+        request.refused = refuse(err, tool.name, what);
+        return request;
+    };
+    bool options = true, count_given = false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const std::string_view arg = rest[i];
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && arg == "--json") {
+            if (request.json) return fail("--json is given twice");
+            request.json = true;
+        } else if (options && arg == "--count") {
+            if (!tool.counted) return fail("takes no --count");
+            if (count_given) return fail("--count is given twice");
+            if (i + 1 == rest.size()) return fail("--count needs a number");
+            const std::string_view n = rest[++i];
+            int count = 0;
+            auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), count);
+            if (ec != std::errc() || end != n.data() + n.size() || count < 1 || count > kMaxCount) {
+                return fail("--count takes a whole number from 1 to " + std::to_string(kMaxCount) + ", not '" +
+                            std::string(n) + "'");
+            }
+            request.count = count;
+            count_given = true;
+        } else if (options && arg.starts_with("--")) {
+            return fail("unknown option '" + std::string(arg) + "'");
+        } else {
+            request.entries.push_back(arg);
+        }
+    }
+    if (request.entries.size() != tool.entries.size()) {
+        return fail("takes " + std::to_string(tool.entries.size()) + (tool.entries.size() == 1 ? " entry" : " entries") +
+                    " (" + entry_names(tool) + "), not " + std::to_string(request.entries.size()));
+    }
+    return request;
+}
+
+}  // namespace
+
+std::span<const BatchCommandInfo> batch_commands() {
+    static const std::vector<BatchCommandInfo> infos = [] {
+        std::vector<BatchCommandInfo> v;
+        for (const BatchTool& t : batch_tools()) v.push_back({t.name, t.synopsis, t.summary});
+        return v;
+    }();
+    return infos;
+}
+
+bool is_batch_command(std::string_view name) { return find_batch_tool(name) != nullptr; }
+
+int run_batch_command(std::string_view name, Args rest, std::ostream& out, std::ostream& err) {
+    const BatchTool* tool = find_batch_tool(name);
+    if (!tool) return refuse(err, name, "not a batch command");
+    const Request request = parse(*tool, rest, err);
+    if (request.refused) return request.refused;
+
+    // Each entry read as its prompt reads it; a refusal names the entry and
+    // the prompt's word for it.
+    std::vector<double> values;
+    for (std::size_t i = 0; i < tool->entries.size(); ++i) {
+        const BatchEntry& entry = tool->entries[i];
+        const std::string_view text = request.entries[i];
+        if (text.size() > kMaxEntryLength) {
+            return refuse(err, tool->name, std::string(entry.name) + ": longer than 255 characters");
+        }
+        const NumberReading reading = read_number_entry(text, entry.precision);
+        if (!reading.accepted) {
+            err << "orbworks: " << tool->name << ": " << entry.name << ": "
+                << (reading.message ? reading.message : "Redo from start") << "\n";
+            return kBatchExitUsage;
+        }
+        values.push_back(reading.value);
+    }
+
+    // Everything is computed before anything is written.
+    ResultSheet sheet(tool->channel);
+    try {
+        tool->show(BatchEntries(std::move(values)), request.count, sheet);
+    } catch (const ArithmeticFault& fault) {
+        err << "orbworks: " << tool->name << ": " << fault.message << "\n";
+        return kBatchExitFault;
+    }
+    std::string text;
+    if (request.json) {
+        for (const auto& result : sheet.results()) text += result.dump() + "\n";
+    } else {
+        for (const std::string& line : sheet.lines()) text += line + "\n";
+    }
+    out << text;
+    return 0;
+}
+
+std::optional<int> run_batch(Args args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || !is_batch_command(args.front())) return std::nullopt;
+    return run_batch_command(args.front(), args.subspan(1), out, err);
+}
+
+std::string batch_usage_text() {
+    std::ostringstream text;
+    text << "Batch commands (a tool's result lines without the menu):\n";
+    for (const BatchTool& t : batch_tools()) {
+        std::string line = "  " + std::string(t.name);
+        line.resize(12, ' ');
+        line += t.synopsis;
+        line.resize(37, ' ');
+        text << line << t.menu_item << ": " << t.summary << "\n";
+    }
+    text << R"(  The entries are read as at the tool's prompts (5%, 1E3 and &HFF too); an
+  entry may start with a minus sign (orbworks unfold -0.25), and -- ends the
+  options. --json writes one JSON object per result, each value as its text
+  and its exact stored value; --count N gives N blocks (G, H) or steps (I).
+)";
+    return text.str();
+}
+
+}  // namespace orbworks

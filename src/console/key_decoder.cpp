@@ -1,0 +1,301 @@
+#include "console/key_decoder.hpp"
+
+#include <optional>
+
+#include "console/code_page.hpp"
+
+namespace orbworks {
+namespace {
+
+constexpr unsigned char kEscByte = 0x1B;
+constexpr std::size_t kLongestSequence = 32;  // anything longer is garbage
+
+// The keys without a character, before modifiers.
+enum class Base { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del };
+
+// Modifier bits as terminals send them (the parameter is 1 + the bits).
+constexpr int kShift = 1, kAlt = 2, kCtrl = 4;
+
+// PC scan codes of each key: plain, with Shift, with Ctrl, with Alt.
+struct Scans {
+    unsigned char plain, shift, ctrl, alt;
+};
+constexpr Scans kScans[] = {
+    {59, 84, 94, 104},   {60, 85, 95, 105},   {61, 86, 96, 106},  {62, 87, 97, 107},
+    {63, 88, 98, 108},   {64, 89, 99, 109},   {65, 90, 100, 110}, {66, 91, 101, 111},
+    {67, 92, 102, 112},  {68, 93, 103, 113},  {133, 135, 137, 139}, {134, 136, 138, 140},
+    {72, 72, 141, 152},  {80, 80, 145, 160},  {75, 75, 115, 155}, {77, 77, 116, 157},
+    {71, 71, 119, 151},  {79, 79, 117, 159},  {73, 73, 132, 153}, {81, 81, 118, 161},
+    {82, 82, 146, 162},  {83, 83, 147, 163},
+};
+
+Key pc_key(Base base, int mods) {
+    const Scans& s = kScans[static_cast<int>(base)];
+    if (mods & kCtrl) return Key::extended(s.ctrl);
+    if (mods & kAlt) return Key::extended(s.alt);
+    if (mods & kShift) return Key::extended(s.shift);
+    return Key::extended(s.plain);
+}
+
+bool is_letter(unsigned c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+Key alt_letter(unsigned c) { return Key::extended(keys::alt_letter_scan(static_cast<char>(c))); }
+
+// A byte below 128 on its own.
+KeyEvent ascii_key(unsigned char b) {
+    switch (b) {
+        case watched_keys::kBreak: return Watched::Break;
+        case watched_keys::kPause: return Watched::Pause;
+        case watched_keys::kPrintEcho: return Watched::PrintEcho;
+        case 127: return Key::character(keys::kBackspace);  // Backspace sent as DEL
+        case 0: return Key::extended(3);                     // Ctrl+@, Ctrl+Space
+        default: return Key::character(b);
+    }
+}
+
+// A character from its code and the modifiers of an extended key report.
+std::optional<KeyEvent> character_with(unsigned code, int mods) {
+    if (code >= 128) return std::nullopt;
+    if ((mods & kCtrl) && is_letter(code)) return ascii_key(static_cast<unsigned char>(code & 0x1F));
+    if ((mods & kAlt) && is_letter(code)) return alt_letter(code);
+    return ascii_key(static_cast<unsigned char>(code));
+}
+
+// A typed Unicode character. Alt with a letter may come as the letter with
+// its 8th bit set (Latin-1, "á" for Alt+a); that is taken as Alt only where
+// the character is not one of code page 437, which a user may type as text.
+std::optional<KeyEvent> unicode_key(char32_t cp) {
+    if (cp < 0x80) return ascii_key(static_cast<unsigned char>(cp));
+    const int byte = unicode_to_cp437(cp);
+    const bool meta_letter = cp < 0x100 && is_letter(cp & 0x7F) && ((cp >= 0xC1 && cp <= 0xDA) || (cp >= 0xE1 && cp <= 0xFA));
+    if (byte < 0 && meta_letter) return alt_letter(cp & 0x7F);
+    if (byte >= 0) return Key::character(static_cast<unsigned char>(byte));
+    return std::nullopt;
+}
+
+// A byte that is not part of valid UTF-8: a Meta key's 8th bit.
+std::optional<KeyEvent> stray_byte(unsigned char b) {
+    if (is_letter(b & 0x7F)) return alt_letter(b & 0x7F);
+    return std::nullopt;
+}
+
+// The key numbers of "ESC [ n ~" (and rxvt's "^ $ @" finals).
+std::optional<Base> tilde_key(int n) {
+    switch (n) {
+        case 1: case 7: return Base::Home;
+        case 2: return Base::Ins;
+        case 3: return Base::Del;
+        case 4: case 8: return Base::End;
+        case 5: return Base::PgUp;
+        case 6: return Base::PgDn;
+        case 11: return Base::F1;
+        case 12: return Base::F2;
+        case 13: return Base::F3;
+        case 14: return Base::F4;
+        case 15: return Base::F5;
+        case 17: return Base::F6;
+        case 18: return Base::F7;
+        case 19: return Base::F8;
+        case 20: return Base::F9;
+        case 21: return Base::F10;
+        case 23: return Base::F11;
+        case 24: return Base::F12;
+        default: return std::nullopt;
+    }
+}
+
+// Final letters shared by "ESC [" and "ESC O" forms.
+std::optional<Base> letter_key(unsigned char final) {
+    switch (final) {
+        case 'A': return Base::Up;
+        case 'B': return Base::Down;
+        case 'C': return Base::Right;
+        case 'D': return Base::Left;
+        case 'H': return Base::Home;
+        case 'F': return Base::End;
+        case 'P': return Base::F1;
+        case 'Q': return Base::F2;
+        case 'R': return Base::F3;
+        case 'S': return Base::F4;
+        default: return std::nullopt;
+    }
+}
+
+// The keys of an extended keyboard protocol ("ESC [ code ; mods u"), which
+// alone among terminal forms can report Pause, Scroll Lock and Print Screen.
+constexpr unsigned kPauseCode = 57362, kPrintScreenCode = 57361, kScrollLockCode = 57359;
+
+std::optional<KeyEvent> unicode_report(unsigned code, int mods) {
+    if (code == kPauseCode) return (mods & kCtrl) ? Watched::Break : Watched::Pause;
+    if (code == kScrollLockCode && (mods & kCtrl)) return Watched::Break;
+    if (code == kPrintScreenCode && (mods & kCtrl)) return Watched::PrintEcho;
+    return character_with(code, mods);
+}
+
+// The result of looking at the start of the buffer.
+struct Step {
+    bool complete = false;        // false: the sequence may still grow
+    std::size_t used = 0;
+    std::optional<KeyEvent> event;
+};
+
+Step more() { return {}; }
+Step done(std::size_t used, std::optional<KeyEvent> event = std::nullopt) { return {true, used, event}; }
+
+// "ESC [" parameters, intermediates and a final byte.
+Step parse_csi(std::string_view s) {
+    std::size_t i = 2;
+    while (i < s.size() && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
+    const std::string_view params = s.substr(2, i - 2);
+    while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) ++i;
+    if (i >= s.size()) return i >= kLongestSequence ? done(i) : more();
+    const auto final = static_cast<unsigned char>(s[i]);
+    if (final < 0x40 || final > 0x7E) return done(i);  // broken off: drop it
+    const std::size_t used = i + 1;
+    if (!params.empty() && params[0] >= '<' && params[0] <= '?') return done(used);  // a report, not a key
+
+    // Numbers separated by ';' (only the first of ':' sub-parameters counts).
+    std::vector<unsigned> p;
+    unsigned value = 0;
+    bool in_sub = false;
+    for (char c : params) {
+        if (c == ';') {
+            p.push_back(value);
+            value = 0;
+            in_sub = false;
+        } else if (c == ':') {
+            in_sub = true;
+        } else if (!in_sub && c >= '0' && c <= '9') {
+            value = value * 10 + static_cast<unsigned>(c - '0');
+            if (value > 1000000) value = 1000000;
+        }
+    }
+    if (!params.empty()) p.push_back(value);
+    auto param = [&](std::size_t k, unsigned fallback) { return k < p.size() && p[k] != 0 ? p[k] : fallback; };
+    const int mods = static_cast<int>(param(1, 1)) - 1;
+
+    switch (final) {
+        case '~': case '^': case '$': case '@': {
+            if (param(0, 0) == 27 && final == '~') {  // a character with modifiers
+                return done(used, character_with(param(2, 0), mods));
+            }
+            const int extra = final == '^' ? kCtrl : final == '$' ? kShift : final == '@' ? kCtrl | kShift : 0;
+            if (auto base = tilde_key(static_cast<int>(param(0, 0)))) return done(used, pc_key(*base, mods | extra));
+            return done(used);
+        }
+        case 'a': case 'b': case 'c': case 'd':  // rxvt: Shift with an arrow
+            return done(used, pc_key(*letter_key(static_cast<unsigned char>(final - 'a' + 'A')), kShift));
+        case 'Z':
+            return done(used, Key::extended(15));  // Shift+Tab
+        case 'u':
+            return done(used, unicode_report(param(0, 0), mods));
+        default:
+            if (auto base = letter_key(final)) return done(used, pc_key(*base, mods));
+            return done(used);
+    }
+}
+
+// "ESC O" with an optional modifier digit and a final byte.
+Step parse_ss3(std::string_view s) {
+    std::size_t i = 2;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    if (i >= s.size()) return more();
+    const int mods = i > 2 ? s[i - 1] - '0' - 1 : 0;
+    const auto final = static_cast<unsigned char>(s[i]);
+    const std::size_t used = i + 1;
+    switch (final) {
+        case 'a': case 'b': case 'c': case 'd':  // rxvt: Ctrl with an arrow
+            return done(used, pc_key(*letter_key(static_cast<unsigned char>(final - 'a' + 'A')), kCtrl));
+        case 'M':
+            return done(used, Key::character(keys::kEnter));  // keypad Enter
+        default:
+            if (auto base = letter_key(final)) return done(used, pc_key(*base, mods));
+            return done(used);
+    }
+}
+
+// One UTF-8 character, or a stray byte.
+Step parse_utf8(std::string_view s) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    std::size_t length = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (lead >= 0xF8) length = 0;
+    if (length == 0) return done(1, stray_byte(lead));
+    char32_t cp = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if (k >= s.size()) return more();
+        const auto b = static_cast<unsigned char>(s[k]);
+        if ((b & 0xC0) != 0x80) return done(1, stray_byte(lead));
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return done(length, unicode_key(cp));
+}
+
+}  // namespace
+
+KeyDecoder::KeyDecoder(std::vector<KeySequence> terminal_sequences) : sequences_(std::move(terminal_sequences)) {
+    // The console's F1 to F5, which no other form resembles.
+    const char finals[] = "ABCDE";
+    for (int k = 0; k < 5; ++k) {
+        sequences_.push_back({std::string("\x1b[[") + finals[k], Key::extended(static_cast<unsigned char>(keys::kF1 + k))});
+    }
+}
+
+void KeyDecoder::feed(std::string_view bytes, std::vector<KeyEvent>& out) {
+    buffer_.append(bytes);
+    decode(out);
+}
+
+void KeyDecoder::decode(std::vector<KeyEvent>& out) {
+    while (!buffer_.empty()) {
+        const std::string_view s = buffer_;
+        Step step;
+        if (static_cast<unsigned char>(s[0]) == kEscByte) {
+            // The terminal's own sequences first: the longest that is typed,
+            // or wait while what is typed may still become one.
+            const KeySequence* best = nullptr;
+            bool may_grow = s.size() == 1;
+            for (const KeySequence& seq : sequences_) {
+                if (s.starts_with(seq.bytes) && (!best || seq.bytes.size() > best->bytes.size())) best = &seq;
+                if (seq.bytes.size() > s.size() && std::string_view(seq.bytes).starts_with(s)) may_grow = true;
+            }
+            if (may_grow) return;
+            if (best) {
+                step = done(best->bytes.size(), best->key);
+            } else if (s[1] == '[') {
+                step = parse_csi(s);
+            } else if (s[1] == 'O') {
+                step = parse_ss3(s);
+            } else if (is_letter(static_cast<unsigned char>(s[1]))) {
+                step = done(2, alt_letter(static_cast<unsigned char>(s[1])));  // Esc for Meta
+            } else {
+                step = done(1, Key::character(keys::kEsc));
+            }
+        } else if (static_cast<unsigned char>(s[0]) < 0x80) {
+            step = done(1, ascii_key(static_cast<unsigned char>(s[0])));
+        } else {
+            step = parse_utf8(s);
+        }
+        if (!step.complete) return;
+        if (step.event) out.push_back(*step.event);
+        buffer_.erase(0, step.used);
+    }
+}
+
+void KeyDecoder::timeout(std::vector<KeyEvent>& out) {
+    if (buffer_.empty()) return;
+    if (static_cast<unsigned char>(buffer_[0]) == kEscByte) {
+        if (buffer_.size() == 1) {
+            out.push_back(Key::character(keys::kEsc));  // a lone Esc
+        } else if (buffer_.size() == 2 && is_letter(static_cast<unsigned char>(buffer_[1]))) {
+            out.push_back(alt_letter(static_cast<unsigned char>(buffer_[1])));  // Alt+O
+        } else if (buffer_.size() == 2 && buffer_[1] == '[') {
+            out.push_back(Key::extended(26));  // Alt+[
+        }
+        // A longer sequence broken off is dropped.
+    } else {
+        if (auto e = stray_byte(static_cast<unsigned char>(buffer_[0]))) out.push_back(*e);
+    }
+    buffer_.clear();
+}
+
+}  // namespace orbworks

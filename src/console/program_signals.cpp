@@ -1,0 +1,148 @@
+#include "console/program_signals.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <initializer_list>
+
+namespace orbworks {
+
+volatile std::sig_atomic_t g_break_signal = 0;
+volatile std::sig_atomic_t g_resize_signal = 0;
+volatile std::sig_atomic_t g_continue_signal = 0;
+
+namespace {
+
+int g_wake_pipe[2] = {-1, -1};
+
+// The restore path of the signals that end the program. Written only while
+// those signals are blocked, read only from their handlers.
+struct RestorePath {
+    volatile std::sig_atomic_t armed = 0;
+    int fd = -1;
+    termios modes{};
+    const char* text = nullptr;
+    std::size_t length = 0;
+};
+RestorePath g_restore;
+
+void wake() {
+    const int saved = errno;
+    if (g_wake_pipe[1] >= 0) {
+        char byte = 1;
+        [[maybe_unused]] ssize_t n = ::write(g_wake_pipe[1], &byte, 1);
+    }
+    errno = saved;
+}
+
+void restore_terminal_now() {
+    if (!g_restore.armed) return;
+    g_restore.armed = 0;
+    std::size_t done = 0;
+    while (done < g_restore.length) {
+        ssize_t n = ::write(g_restore.fd, g_restore.text + done, g_restore.length - done);
+        if (n <= 0 && errno != EINTR) break;
+        if (n > 0) done += static_cast<std::size_t>(n);
+    }
+    ::tcsetattr(g_restore.fd, TCSANOW, &g_restore.modes);
+}
+
+extern "C" void on_break(int) {
+    g_break_signal = 1;
+    wake();
+}
+
+extern "C" void on_resize(int) {
+    g_resize_signal = 1;
+    wake();
+}
+
+// SIGTERM, SIGHUP, SIGQUIT and the crashes: restore, then die of the same
+// signal so that the exit status says which (128 + its number).
+extern "C" void on_ending_signal(int sig) {
+    restore_terminal_now();
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+// A stop from outside (kill -TSTP): give the terminal back while stopped.
+extern "C" void on_stop(int) {
+    const int saved = errno;
+    const bool was_armed = g_restore.armed;
+    restore_terminal_now();
+    g_restore.armed = was_armed;
+    ::signal(SIGTSTP, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(SIGTSTP);  // stops here until SIGCONT
+    ::signal(SIGTSTP, on_stop);
+    g_continue_signal = 1;
+    wake();
+    errno = saved;
+}
+
+void handle(int sig, void (*handler)(int), int flags = 0) {
+    struct sigaction sa {};
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    // No SA_RESTART: a wait in the kernel returns to look at the signal.
+    sa.sa_flags = flags;
+    sigaction(sig, &sa, nullptr);
+}
+
+sigset_t ending_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) sigaddset(&set, sig);
+    return set;
+}
+
+}  // namespace
+
+void install_program_signals() {
+    if (g_wake_pipe[0] < 0 && ::pipe(g_wake_pipe) == 0) {
+        for (int fd : g_wake_pipe) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+    }
+    handle(SIGINT, on_break);
+    handle(SIGWINCH, on_resize);
+    for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) handle(sig, on_ending_signal);
+    for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) handle(sig, on_ending_signal, SA_RESETHAND);
+    handle(SIGTSTP, on_stop);
+    ::signal(SIGPIPE, SIG_IGN);  // a printer pipe that has gone is a printer fault
+    ::signal(SIGXFSZ, SIG_IGN);  // a printer file at the size limit is out of paper
+}
+
+int signal_wake_fd() { return g_wake_pipe[0]; }
+
+void drain_signal_wake() {
+    char buffer[64];
+    while (g_wake_pipe[0] >= 0 && ::read(g_wake_pipe[0], buffer, sizeof buffer) > 0) {
+    }
+}
+
+void arm_terminal_restore(int fd, const termios& modes, const char* text) {
+    sigset_t set = ending_signals(), old;
+    sigprocmask(SIG_BLOCK, &set, &old);
+    g_restore.fd = fd;
+    g_restore.modes = modes;
+    g_restore.text = text;
+    g_restore.length = text ? std::strlen(text) : 0;
+    g_restore.armed = 1;
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+void disarm_terminal_restore() {
+    sigset_t set = ending_signals(), old;
+    sigprocmask(SIG_BLOCK, &set, &old);
+    g_restore.armed = 0;
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+}  // namespace orbworks

@@ -1,0 +1,148 @@
+#include "console/terminal_display.hpp"
+
+#include "console/code_page.hpp"
+
+namespace orbworks {
+namespace {
+
+constexpr int kColumns = ScreenModel::kColumns;
+constexpr int kRows = ScreenModel::kRows;
+// Unchanged cells between two changes are written over rather than jumped,
+// when that is shorter than a cursor move.
+constexpr int kJoinGap = 6;
+
+constexpr const char* kHideCursor = "\x1b[?25l";
+constexpr const char* kShowCursor = "\x1b[?25h";
+constexpr const char* kEraseToEnd = "\x1b[K";
+
+void move_to(std::string& out, int row, int col) {
+    out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+}
+
+void put_cells(std::string& out, const Frame& f, int row, int from, int to) {
+    for (int c = from; c < to; ++c) out += cp437_to_utf8(f.cells[row][c]);
+}
+
+void place_cursor(std::string& out, const Frame& f) {
+    move_to(out, f.cursor_row, f.cursor_col < kColumns ? f.cursor_col : kColumns - 1);
+}
+
+bool blank(unsigned char c) { return c == ' ' || c == 0; }
+
+// The column from which the row is blank to its end.
+int blank_from(const Frame& f, int row) {
+    int end = kColumns;
+    while (end > 0 && blank(f.cells[row][end - 1])) --end;
+    return end;
+}
+
+// One row of `next` over the same row of `last`.
+void diff_row(std::string& out, const Frame& last, const Frame& next, int row) {
+    const auto& was = last.cells[row];
+    const auto& now = next.cells[row];
+    // A blank end where something stood is erased in one go.
+    const int tail = blank_from(next, row);
+    const bool erase_tail = blank_from(last, row) > tail && kColumns - tail > 3;
+    const int limit = erase_tail ? tail : kColumns;
+    int col = 0;
+    while (col < limit) {
+        if (was[col] == now[col]) {
+            ++col;
+            continue;
+        }
+        int end = col + 1;  // the run of changes, joined over short gaps
+        for (int k = end; k < limit; ++k) {
+            if (was[k] != now[k]) {
+                if (k - end > kJoinGap) break;
+                end = k + 1;
+            }
+        }
+        move_to(out, row, col);
+        put_cells(out, next, row, col, end);
+        col = end;
+    }
+    if (erase_tail) {
+        move_to(out, row, tail);
+        out += kEraseToEnd;
+    }
+}
+
+}  // namespace
+
+Frame Frame::of(const ScreenModel& screen) {
+    Frame f;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) f.cells[r][c] = screen.cell(r, c);
+    }
+    f.cursor_row = screen.cursor_row();
+    f.cursor_col = screen.cursor_col();
+    return f;
+}
+
+std::string new_frame(const Frame* last, const Frame& next) {
+    std::string out;
+    if (!last) {
+        out += "\x1b[m\x1b[H\x1b[2J";
+        for (int r = 0; r < kRows; ++r) {
+            const int end = blank_from(next, r);
+            if (end == 0) continue;
+            move_to(out, r, 0);
+            put_cells(out, next, r, 0, end);
+        }
+    } else {
+        for (int r = 0; r < kRows; ++r) diff_row(out, *last, next, r);
+        if (out.empty() && last->cursor_row == next.cursor_row && last->cursor_col == next.cursor_col) return out;
+    }
+    if (!out.empty()) out = kHideCursor + out;
+    place_cursor(out, next);
+    out += kShowCursor;
+    return out;
+}
+
+void TerminalDisplay::set_size(int columns, int rows) {
+    if (columns == columns_ && rows == rows_) return;
+    columns_ = columns;
+    rows_ = rows;
+    shown_.reset();  // a resize may have moved or cut what was shown
+    asking_ = false;
+}
+
+std::string TerminalDisplay::present(const Frame& next) {
+    latest_ = next;
+    if (!big_enough()) {
+        if (asking_) return {};
+        asking_ = true;
+        std::string out = "\x1b[m\x1b[H\x1b[2J";
+        // Short lines, so that even a very narrow terminal shows the words.
+        const char* lines[] = {"orbworks needs a", "terminal of at least", "80 columns and 25 lines.",
+                               "Please enlarge this", "one; the screen comes", "back at once."};
+        for (const char* line : lines) out += std::string(line) + "\r\n";
+        out += "(now " + std::to_string(columns_) + "x" + std::to_string(rows_) + ")";
+        return out;
+    }
+    asking_ = false;
+    std::string out = new_frame(shown_ ? &*shown_ : nullptr, next);
+    shown_ = next;
+    return out;
+}
+
+std::string TerminalDisplay::redraw() {
+    shown_.reset();
+    asking_ = false;
+    return present(latest_);
+}
+
+std::string TerminalDisplay::finish(const Frame& next) {
+    if (!big_enough()) return kLeaveText;
+    std::string out = present(next);
+    // The system's prompt follows at the cursor, on a line of its own.
+    if (next.cursor_col > 0) {
+        place_cursor(out, next);
+        out += "\r\n";
+    }
+    out += "\x1b[m";
+    out += kShowCursor;
+    return out;
+}
+
+}  // namespace orbworks

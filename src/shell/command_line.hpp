@@ -1,0 +1,26 @@
+// The command line. Without arguments the interactive program runs; the
+// options (and, in time, the batch commands) are served here before it.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orbworks {
+
+inline constexpr int kExitUsage = 2;  // a bad command line
+
+// Serves the command line: nothing when the interactive program is to run,
+// otherwise the exit status after the command has been served.
+std::optional<int> handle_command_line(int argc, char** argv);
+
+// The same over the arguments after the program name.
+std::optional<int> handle_command_line(std::span<const std::string_view> args, std::ostream& out,
+                                       std::ostream& err);
+
+// The text that --help writes.
+std::string usage_text();
+
+}  // namespace orbworks

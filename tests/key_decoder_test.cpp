@@ -1,0 +1,118 @@
+// The key decoder: byte sequences as terminals send them, and the PC keys
+// and watched combinations they stand for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/key_decoder.hpp"
+
+namespace orbworks {
+
+// Keys shown as the PC knows them in failure messages.
+void PrintTo(const Key& k, std::ostream* os) {
+    if (k.is_extended()) *os << "0;" << int(k.scan);
+    else *os << "chr " << int(k.ch);
+}
+void PrintTo(Watched w, std::ostream* os) {
+    *os << (w == Watched::Break ? "Break" : w == Watched::Pause ? "Pause" : "PrintEcho");
+}
+
+namespace {
+
+KeyEvent ch(unsigned char c) { return Key::character(c); }
+KeyEvent ext(unsigned char scan) { return Key::extended(scan); }
+
+// All bytes at once, then the Esc wait runs out.
+std::vector<KeyEvent> decode(const std::string& bytes, KeyDecoder decoder = KeyDecoder()) {
+    std::vector<KeyEvent> out;
+    decoder.feed(bytes, out);
+    decoder.timeout(out);
+    return out;
+}
+
+struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<KeyEvent> keys;
+};
+
+TEST(KeyDecoder, TerminalFormsGivePcKeys) {
+    using namespace keys;
+    const Case cases[] = {
+        {"letter", "a", {ch('a')}},
+        {"Enter", "\r", {ch(kEnter)}},
+        {"Ctrl+J", "\n", {ch(10)}},
+        {"Backspace as DEL", "\x7f", {ch(kBackspace)}},
+        {"Backspace as ^H", "\x08", {ch(kBackspace)}},
+        {"Tab", "\t", {ch(kTab)}},
+        {"Ctrl+C is a key", "\x03", {ch(kCtrlC)}},
+        {"Ctrl+Space", std::string(1, '\0'), {ext(3)}},
+        {"F1 to F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {ext(59), ext(60), ext(61), ext(62)}},
+        {"F5 to F12", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
+         {ext(63), ext(64), ext(65), ext(66), ext(67), ext(68), ext(kF11), ext(kF12)}},
+        {"F1 as VT keys", "\x1b[11~", {ext(kF1)}},
+        {"F1 and F5 on the console", "\x1b[[A\x1b[[E", {ext(kF1), ext(63)}},
+        {"arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {ext(kUp), ext(kDown), ext(kRight), ext(kLeft)}},
+        {"arrows, application mode", "\x1bOA\x1bOD", {ext(kUp), ext(kLeft)}},
+        {"Home", "\x1b[H\x1bOH\x1b[1~\x1b[7~", {ext(kHome), ext(kHome), ext(kHome), ext(kHome)}},
+        {"End", "\x1b[F\x1bOF\x1b[4~\x1b[8~", {ext(kEnd), ext(kEnd), ext(kEnd), ext(kEnd)}},
+        {"PgUp PgDn Ins Del", "\x1b[5~\x1b[6~\x1b[2~\x1b[3~", {ext(kPgUp), ext(kPgDn), ext(kIns), ext(kDel)}},
+        {"Ctrl+Left, Ctrl+Right", "\x1b[1;5D\x1b[1;5C", {ext(kCtrlLeft), ext(kCtrlRight)}},
+        {"Ctrl+arrows, rxvt", "\x1bOd\x1bOc", {ext(kCtrlLeft), ext(kCtrlRight)}},
+        {"Ctrl+End", "\x1b[1;5F\x1b[4;5~\x1b[8^", {ext(kCtrlEnd), ext(kCtrlEnd), ext(kCtrlEnd)}},
+        {"Shift, Ctrl, Alt with F1", "\x1b[1;2P\x1b[1;5P\x1b[1;3P", {ext(84), ext(94), ext(104)}},
+        {"Shift with an arrow is the arrow", "\x1b[1;2D", {ext(kLeft)}},
+        {"Shift+Tab", "\x1b[Z", {ext(15)}},
+        {"Alt+letter as Esc and letter", "\x1b" "a\x1b" "Z", {ext(30), ext(44)}},
+        {"Alt+letter as 8th bit, not a PC character", "\xc3\xa3\xc3\xb0", {ext(46), ext(25)}},
+        {"8th-bit byte that is not UTF-8", "\xe1!", {ext(30), ch('!')}},
+        {"PC characters typed in UTF-8", "\xc3\xa9\xc3\xa1\xc2\xb0", {ch(0x82), ch(0xA0), ch(0xF8)}},
+        {"a character the PC lacks", "\xe2\x82\xac", {}},
+        {"Ctrl+G is Ctrl+Break", "\x07", {Watched::Break}},
+        {"Ctrl+^ is Pause", "\x1e", {Watched::Pause}},
+        {"Ctrl+L is Ctrl+PrtSc", "\x0c", {Watched::PrintEcho}},
+        {"Pause and Ctrl+Pause reported as keys", "\x1b[57362u\x1b[57362;5u", {Watched::Pause, Watched::Break}},
+        {"Ctrl+ScrollLock, Ctrl+PrtSc reported as keys", "\x1b[57359;5u\x1b[57361;5u",
+         {Watched::Break, Watched::PrintEcho}},
+        {"a letter reported with Ctrl", "\x1b[99;5u\x1b[27;5;100~", {ch(3), ch(4)}},
+        {"lone Esc", "\x1b", {ch(kEsc)}},
+        {"Esc twice", "\x1b\x1b", {ch(kEsc), ch(kEsc)}},
+        {"Esc and a digit", "\x1b" "1", {ch(kEsc), ch('1')}},
+        {"Alt+O alone", "\x1bO", {ext(24)}},
+        {"unknown sequence and a report dropped", "\x1b[99~\x1b[?1;2cx", {ch('x')}},
+        {"type-ahead in order", "ab\x1b[Dc\x7f\r", {ch('a'), ch('b'), ext(kLeft), ch('c'), ch(kBackspace), ch(kEnter)}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, SequenceSplitAcrossReadsWaitsForItsEnd) {
+    KeyDecoder decoder;
+    std::vector<KeyEvent> out;
+    decoder.feed("x\x1b[1", out);
+    EXPECT_TRUE(decoder.pending());
+    decoder.feed(";5D", out);
+    EXPECT_FALSE(decoder.pending());
+    EXPECT_EQ(out, (std::vector<KeyEvent>{ch('x'), ext(keys::kCtrlLeft)}));
+}
+
+TEST(KeyDecoder, LoneEscWaitsForTheTimeout) {
+    KeyDecoder decoder;
+    std::vector<KeyEvent> out;
+    decoder.feed("\x1b", out);
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(decoder.pending());
+    decoder.timeout(out);
+    EXPECT_EQ(out, std::vector<KeyEvent>{ch(keys::kEsc)});
+    EXPECT_FALSE(decoder.pending());
+}
+
+TEST(KeyDecoder, TerminalsOwnSequencesComeFirst) {
+    // A terminal description may give a key a form of its own.
+    KeyDecoder decoder({{"\x1b[25~", Key::extended(keys::kF10)}, {"\x1bQ", Key::extended(keys::kF1)}});
+    EXPECT_EQ(decode("\x1b[25~\x1bQ\x1bq", decoder),
+              (std::vector<KeyEvent>{ext(keys::kF10), ext(keys::kF1), ext(16)}));
+}
+
+}  // namespace
+}  // namespace orbworks

@@ -1,0 +1,54 @@
+# In a real terminal: keys at a tool's key read. Keys without a character
+# (F1, arrows, Home, Del, Alt+P) and Ctrl+C give texts that match no
+# letter, so the key loop goes on without a trace; M then returns to the
+# menu. A key sequence taken apart would show: its last letter (the P of
+# F1's "ESC O P") would print the ticket.
+source "$(dirname "$0")/lib/terminal_session.sh" "$1"
+
+start_program forecast
+wait_for_text "ENTER SELECTION:"
+keys F Enter 16 Enter 1234 Enter
+result=$(cat <<'SCREEN'
+
+MA EVENT PREDICTION (WITH CORRECTION FACTOR)   KWTRIX, VORNHAVEN, QX
+
+ INPUT MA? 16
+
+ORBIT # USE NASA #--PROGRAM SUBTRACTS 2 ? 1234
+
+
+
+
+
+ORBIT #:  1234              MA:  16
+
+DAY #:  387    18 HOURS      46 MINUTES        58 SECONDS
+
+
+NOTE: PROGRAM USES 12 SECOND CORRECTION---199.75495374
+
+ ORIGINAL FACTOR TO SUBTRACT IS 199.754977.
+
+PRESS P TO PRINT, PRESS R TO RERUN, PRESS M FOR MENU.
+SCREEN
+)
+expect_rows 1 25 <<<"$result"
+# Read in order before M; none of them may print, stop or return.
+# (Esc comes first: Esc and a letter at once would be Alt with the letter.)
+keys Escape F1 Up Left Home DC F12 M-p C-c
+keys M
+expect_rows 1 3 <<'SCREEN'
+     Prepared by KWTRIX, Vornhaven, QX
+
+A. SUMTIMES-Totals two time periods.  Entry is hrs., min., sec.
+SCREEN
+expect_rows 22 25 <<'SCREEN'
+K. ORBWORKS-Text file describing this program.
+Q. Enter Q to return to DOS
+ENTER SELECTION:
+
+SCREEN
+keys Q Enter
+expect_end forecast 0
+[ ! -e "$WORK/forecast.lpt1" ] || fail "a key at the key read printed: $(cat "$WORK/forecast.lpt1")"
+echo "terminal key read: ok"

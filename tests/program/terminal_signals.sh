@@ -1,0 +1,55 @@
+# In a real terminal: signals from outside and a resize. SIGINT is
+# Ctrl+Break; SIGTERM and SIGHUP end the program at once with the modes
+# back and the status of the signal; a stop gives the terminal back; a
+# terminal too small is asked to grow, and the screen comes back.
+source "$(dirname "$0")/lib/terminal_session.sh" "$1"
+
+for signal in TERM:143 HUP:129; do
+    start_program "${signal%:*}"
+    wait_for_text "ENTER SELECTION:"
+    kill "-${signal%:*}" "$(program_pid "${signal%:*}")"
+    expect_end "${signal%:*}" "${signal#*:}"
+done
+
+start_program INT
+wait_for_text "ENTER SELECTION:"
+keys '12'
+wait_for_text "ENTER SELECTION: 12"
+kill -INT "$(program_pid INT)"
+expect_rows 24 25 <<'SCREEN'
+ENTER SELECTION: 12*Break*
+Hit any key to return to system
+SCREEN
+answer_key_wait INT 'k'
+expect_end INT 130
+
+start_program resize
+wait_for_text "ENTER SELECTION:"
+keys 'ab'
+tmx resize-window -t "$PANE" -x 50 -y 12
+wait_for_text "80 columns and 25 lines."
+wait_for_text "(now 50x12)"
+tmx resize-window -t "$PANE" -x 80 -y 25
+expect_rows 21 25 <<'SCREEN'
+
+K. ORBWORKS-Text file describing this program.
+Q. Enter Q to return to DOS
+ENTER SELECTION: ab
+
+SCREEN
+expect_cursor 19,23
+
+# Stopped from outside, the program gives the shell the terminal's own
+# modes; brought back (fg), it takes raw modes again and redraws.
+tty=$(tmx display-message -p -t "$PANE" '#{pane_tty}')
+raw=$(stty -g < "$tty")
+kill -TSTP "$(program_pid resize)"
+eventually [ -s "$WORK/resize.stopped" ] || fail "the program did not stop"
+cmp -s "$WORK/resize.before" "$WORK/resize.stopped" || fail "stopped: modes not given back"
+eventually [ "$(stty -g < "$tty")" = "$raw" ] || fail "continued: raw modes not set again"
+expect_rows 24 24 <<'SCREEN'
+ENTER SELECTION: ab
+SCREEN
+keys 'c' Enter 'Q' Enter
+expect_end resize 0
+echo "terminal signals: ok"
