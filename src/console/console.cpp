@@ -144,9 +144,20 @@ void Console::write_item(Channel channel, std::string_view chars, Separator sepa
     auto put = [&](unsigned char c) { to_screen ? screen_char(c) : printer_.put(c); };
     auto end_line = [&] { to_screen ? screen_end_line() : printer_.end_line(); };
 
+    // On the screen without printer echo, characters go in runs.
+    const bool runs = to_screen && !echo_;
+    auto put_all = [&](std::string_view text) {
+        if (runs) {
+            screen_.put_chars(text);
+        } else {
+            for (char c : text) put(static_cast<unsigned char>(c));
+        }
+    };
+    static constexpr std::string_view kBlanks = "              ";  // a whole zone
+
     const int length = static_cast<int>(chars.size());
     if (position() > 0 && length > kWidth - position()) end_line();
-    for (char c : chars) put(static_cast<unsigned char>(c));
+    put_all(chars);
 
     switch (separator) {
         case Separator::Glued:
@@ -155,7 +166,7 @@ void Console::write_item(Channel channel, std::string_view chars, Separator sepa
             const int p = position();
             const int blanks = kZoneWidth - p % kZoneWidth;
             if (blanks + kZoneWidth <= kWidth - p) {
-                for (int i = 0; i < blanks; ++i) put(' ');
+                put_all(kBlanks.substr(0, static_cast<std::size_t>(blanks)));
             } else {
                 end_line();
             }

@@ -84,9 +84,15 @@ constexpr std::uint64_t kHigh = kLow * 10;                   // 10^17
 std::uint64_t scaled_floor(std::uint64_t mantissa, int exp2, int t) {
     BigUint n(mantissa);
     if (exp2 > 0) n.shift_left(exp2);
-    for (int i = 0; i < t; ++i) n.mul_small(10);
+    // Powers of ten in steps of at most 10^9 (floor divisions compose).
+    auto power = [](int k) {
+        std::uint32_t p = 1;
+        for (int i = 0; i < k; ++i) p *= 10;
+        return p;
+    };
+    for (int left = t; left > 0; left -= 9) n.mul_small(power(left < 9 ? left : 9));
     if (exp2 < 0) n.shift_right(-exp2);
-    for (int i = 0; i < -t; ++i) n.div_small(10);
+    for (int left = -t; left > 0; left -= 9) n.div_small(power(left < 9 ? left : 9));
     return n.to_u64();
 }
 

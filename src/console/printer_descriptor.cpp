@@ -82,7 +82,9 @@ void DescriptorPrinter::close_descriptor() {
 }
 
 void DescriptorPrinter::write(unsigned char c) {
-    const Clock::time_point deadline = Clock::now() + timeout_;
+    // The clock is read only when the device does not take the character at once.
+    Clock::time_point deadline{};
+    bool waiting = false;
     bool said_ready = false;
     for (;;) {
         // One system call per character where SIGPIPE is ignored anyway.
@@ -95,6 +97,10 @@ void DescriptorPrinter::write(unsigned char c) {
         // The device does not take the character now: wait for it, up to the
         // deadline. A device that reports ready and still refuses (some
         // drivers cannot be polled) is asked again after a short rest.
+        if (!waiting) {
+            deadline = Clock::now() + timeout_;
+            waiting = true;
+        }
         if (said_ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const int left = milliseconds_until(deadline);
         if (left == 0) throw PrinterFault{kDeviceTimeout};

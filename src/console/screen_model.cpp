@@ -1,5 +1,8 @@
 #include "console/screen_model.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 namespace orbworks {
 
 ScreenModel::ScreenModel() {
@@ -20,10 +23,9 @@ void ScreenModel::announce_line_end(int row) {
 }
 
 void ScreenModel::scroll(int rows) {
-    for (int r = 0; r + 1 < rows; ++r) {
-        cells_[r] = cells_[r + 1];
-        extent_[r] = extent_[r + 1];
-    }
+    // The rows lie one after the other: one move shifts them all up.
+    std::memmove(cells_[0].data(), cells_[1].data(), static_cast<std::size_t>(rows - 1) * kColumns);
+    std::memmove(extent_.data(), extent_.data() + 1, static_cast<std::size_t>(rows - 1) * sizeof extent_[0]);
     cells_[rows - 1].fill(' ');
     extent_[rows - 1] = 0;
     if (listener_) listener_->scrolled();
@@ -35,6 +37,17 @@ void ScreenModel::put_char(unsigned char c) {
     if (col_ == kColumns) end_line();
     set_cell(row_, col_, c);
     ++col_;
+}
+
+void ScreenModel::put_chars(std::string_view text) {
+    while (!text.empty()) {
+        if (col_ == kColumns) end_line();
+        const std::size_t n = std::min(text.size(), static_cast<std::size_t>(kColumns - col_));
+        std::memcpy(cells_[row_].data() + col_, text.data(), n);
+        col_ += static_cast<int>(n);
+        if (extent_[row_] < col_) extent_[row_] = col_;
+        text.remove_prefix(n);
+    }
 }
 
 void ScreenModel::end_line() {

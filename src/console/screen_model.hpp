@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace orbworks {
 
@@ -31,6 +32,8 @@ public:
     void set_listener(ScreenListener* listener) { listener_ = listener; }
 
     unsigned char cell(int row, int col) const { return cells_[row][col]; }
+    // The row's 80 cells, in order.
+    const unsigned char* row_cells(int row) const { return cells_[row].data(); }
     // The row as 80 characters.
     std::string row_text(int row) const;
     // How far the row has been written: its characters up to this column count.
@@ -42,6 +45,8 @@ public:
     // Output path: a character at the cursor (a pending wrap moves to the
     // next line first), and the end of a line; both scroll lines 1 to 24.
     void put_char(unsigned char c);
+    // The same for each character of a text, in runs up to the end of a line.
+    void put_chars(std::string_view text);
     void end_line();
     void clear_text_area();
 

@@ -6,7 +6,7 @@ namespace orbworks {
 
 void Transcript::write_row(const ScreenModel& screen, int row, int upto) {
     const int from = row == partial_row_ ? partial_count_ : 0;
-    for (int col = from; col < upto; ++col) text_ += static_cast<char>(screen.cell(row, col));
+    if (upto > from) text_.append(reinterpret_cast<const char*>(screen.row_cells(row)) + from, static_cast<std::size_t>(upto - from));
 }
 
 void Transcript::line_ended(const ScreenModel& screen, int row) {
