@@ -12,14 +12,12 @@ constexpr int kScreenSection = 30;   // heading, entry, results and the key loop
 constexpr int kTicketSection = 60;   // the ticket's first two lines
 constexpr int kTicketOrbitSection = 70;  // the ticket from its "ORBIT #: " line
 
-void blank(Console& con, Channel channel) { con.put_text(channel, "", EndOfLine); }
-
 void predict_and_show(Console& con, WorkingValues& w) {
-    blank(con, Screen);
+    put_line(con, Screen);
     con.put_text(Screen, "MA EVENT PREDICTION (WITH CORRECTION FACTOR)   KWTRIX, VORNHAVEN, QX", EndOfLine);
-    blank(con, Screen);
+    put_line(con, Screen);
     w.ma = con.prompt_single(" INPUT MA", QuestionMark);
-    blank(con, Screen);
+    put_line(con, Screen);
     w.orbit_number = con.prompt_single("ORBIT # USE NASA #--PROGRAM SUBTRACTS 2 ", QuestionMark);
 
     MaEventTime e = predict_ma_event(w.ma, w.orbit_number);
@@ -35,13 +33,13 @@ void predict_and_show(Console& con, WorkingValues& w) {
     w.seconds_with_fraction = e.seconds_with_fraction;
     w.whole_seconds = e.whole_seconds;
     w.orbit_number = e.orbit_number;
-    for (int i = 0; i < 5; ++i) blank(con, Screen);
+    for (int i = 0; i < 5; ++i) put_line(con, Screen);
 
     con.put_text(Screen, "ORBIT #: ", Glued);
     con.put_number(Screen, w.orbit_number, Single, NextZone);
     con.put_text(Screen, "MA: ", Glued);
     con.put_number(Screen, w.ma, Single, EndOfLine);
-    blank(con, Screen);
+    put_line(con, Screen);
     con.put_text(Screen, "DAY #: ", Glued);
     con.put_number(Screen, w.day_number, Single, NextZone);
     con.put_number(Screen, w.whole_hours, Single, Glued);
@@ -50,12 +48,12 @@ void predict_and_show(Console& con, WorkingValues& w) {
     con.put_text(Screen, "MINUTES       ", Glued);
     con.put_number(Screen, w.whole_seconds, Single, Glued);
     con.put_text(Screen, "SECONDS ", EndOfLine);
-    blank(con, Screen);
-    blank(con, Screen);
+    put_line(con, Screen);
+    put_line(con, Screen);
     con.put_text(Screen, "NOTE: PROGRAM USES 12 SECOND CORRECTION---199.75495374", EndOfLine);
-    blank(con, Screen);
+    put_line(con, Screen);
     con.put_text(Screen, " ORIGINAL FACTOR TO SUBTRACT IS 199.754977.", EndOfLine);
-    blank(con, Screen);
+    put_line(con, Screen);
     con.put_text(Screen, "PRESS P TO PRINT, PRESS R TO RERUN, PRESS M FOR MENU.", EndOfLine);
 }
 
@@ -65,13 +63,13 @@ void print_ticket(Console& con, const WorkingValues& w) {
     con.put_text(Printer, "", NextZone);
     con.put_text(Printer, "", NextZone);
     con.put_text(Printer, "FORECST", EndOfLine);
-    blank(con, Printer);
+    put_line(con, Printer);
     con.set_section(kTicketOrbitSection);
     con.put_text(Printer, "ORBIT #: ", Glued);
     con.put_number(Printer, w.orbit_number, Single, NextZone);
     con.put_text(Printer, "MA:  ", Glued);
     con.put_number(Printer, w.ma, Single, EndOfLine);
-    blank(con, Printer);
+    put_line(con, Printer);
     con.put_text(Printer, "PREDICTED:", EndOfLine);
     con.put_text(Printer, "DAY #: ", Glued);
     con.put_number(Printer, w.day_number, Single, NextZone);
@@ -81,19 +79,19 @@ void print_ticket(Console& con, const WorkingValues& w) {
     con.put_text(Printer, "MINUTES     ", Glued);
     con.put_number(Printer, w.whole_seconds, Single, Glued);
     con.put_text(Printer, "SECONDS ", EndOfLine);
-    blank(con, Printer);
+    put_line(con, Printer);
     con.put_text(Printer, "ACTUAL:", EndOfLine);
     con.put_text(Printer, "", NextZone);
     con.put_text(Printer, "HOURS_______  MINUTES_______  SECONDS_____", EndOfLine);
-    blank(con, Printer);
-    blank(con, Printer);
+    put_line(con, Printer);
+    put_line(con, Printer);
 }
 
 }  // namespace
 
 void run_forecst(Console& con, WorkingValues& w) {
     con.set_section(kStartSection);
-    blank(con, Screen);
+    put_line(con, Screen);
     con.clear_screen();
     for (;;) {
         con.set_section(kScreenSection);

@@ -12,9 +12,6 @@ namespace {
 constexpr int kEntrySection = 300;
 constexpr int kBlockSection = 400;
 
-void print_line(Console& con, std::string_view text) { con.put_text(Printer, text, EndOfLine); }
-void screen_line(Console& con, std::string_view text) { con.put_text(Screen, text, EndOfLine); }
-
 void print_block(Console& con, WorkingValues& w) {
     con.set_section(kBlockSection);
     // The block's whole step back; shown and stored in the order of its lines.
@@ -24,13 +21,13 @@ void print_block(Console& con, WorkingValues& w) {
     // the line-fit rule ends that line of blanks and starts the literal anew.
     con.put_text(Printer, "", NextZone);
     con.put_text(Printer, "", NextZone);
-    print_line(con, "LOGFORM.EXE   ****************************************  ");
-    print_line(con, "");
-    print_line(con, "ACTUAL EVENT TIME:           ____HOURS,  _____MINUTES,  _____SECONDS");
-    print_line(con, "");
-    print_line(con, "Present interval is MINUS 1 hour, 6 minutes and 36.3 seconds.");
+    put_line(con, Printer, "LOGFORM.EXE   ****************************************  ");
+    put_line(con, Printer);
+    put_line(con, Printer, "ACTUAL EVENT TIME:           ____HOURS,  _____MINUTES,  _____SECONDS");
+    put_line(con, Printer);
+    put_line(con, Printer, "Present interval is MINUS 1 hour, 6 minutes and 36.3 seconds.");
     w.store_second(kStandardInterval);
-    print_line(con, "");
+    put_line(con, Printer);
     w.store_second_conversion(step.interval);
     w.predicted_hours = step.grand_total;
     w.orbit_value = two_orbits_later(w.orbit_value);
@@ -38,17 +35,17 @@ void print_block(Console& con, WorkingValues& w) {
     con.put_number(Printer, w.ma_event, Single, Glued);
     con.put_text(Printer, "ORBIT #:", Glued);
     con.put_number(Printer, w.orbit_value, Double, Glued);
-    print_line(con, " PREDICTED EVENT TIME:");
+    put_line(con, Printer, " PREDICTED EVENT TIME:");
     w.wrapped_hours = step.wrapped_hours;
     w.store_split(step.split);
     print_hms_line(con, Printer, 2, w.whole_hours, w.whole_minutes, w.seconds);
-    print_line(con, "");
-    print_line(con, "");
-    print_line(con, "");
+    put_line(con, Printer);
+    put_line(con, Printer);
+    put_line(con, Printer);
     w.carry_result_to_entry();
-    screen_line(con, "");
-    screen_line(con, "");
-    screen_line(con, "   Press R to RERUN PRINTER, press M for MENU.");
+    put_line(con, Screen);
+    put_line(con, Screen);
+    put_line(con, Screen, "   Press R to RERUN PRINTER, press M for MENU.");
 }
 
 }  // namespace
@@ -56,19 +53,19 @@ void print_block(Console& con, WorkingValues& w) {
 void run_logform(Console& con, WorkingValues& w) {
     con.set_section(kEntrySection);
     con.clear_screen();
-    screen_line(con, "");
-    screen_line(con, "BE SURE PRINTER IS ON!!");
-    screen_line(con, "");
-    screen_line(con, "Entry is made in hours, minutes and seconds on separate lines.");
-    screen_line(con, "");
+    put_line(con, Screen);
+    put_line(con, Screen, "BE SURE PRINTER IS ON!!");
+    put_line(con, Screen);
+    put_line(con, Screen, "Entry is made in hours, minutes and seconds on separate lines.");
+    put_line(con, Screen);
     w.ma_event = con.prompt_single("MA EVENT #: ");
-    print_line(con, "OSCAR 13 MA EVENT PREDICTIONS by KWTRIX, Vornhaven, QX");
-    print_line(con, "SUBTRACTS STANDARD INTERVAL FOR 2 ORBITS");
-    print_line(con, "IF ONLY ONE ORBIT INTERVAL MANUALLY SUBTRACT 33 min., 18.15 sec.");
+    put_line(con, Printer, "OSCAR 13 MA EVENT PREDICTIONS by KWTRIX, Vornhaven, QX");
+    put_line(con, Printer, "SUBTRACTS STANDARD INTERVAL FOR 2 ORBITS");
+    put_line(con, Printer, "IF ONLY ONE ORBIT INTERVAL MANUALLY SUBTRACT 33 min., 18.15 sec.");
     const TimePeriod entry = enter_time_period(con);
     w.store_entry(entry);
     w.orbit_value = con.prompt_double("ENTER ORBIT # (NASA)     ");
-    print_line(con, "");
+    put_line(con, Printer);
     con.put_text(Printer, "INITIAL ENTRY:  ", Glued);
     con.put_number(Printer, w.entry_hours, Single, Glued);
     con.put_text(Printer, "HOURS", Glued);
@@ -78,7 +75,7 @@ void run_logform(Console& con, WorkingValues& w) {
     con.put_text(Printer, "SECONDS", Glued);
     con.put_text(Printer, "  ORBIT #: ", Glued);
     con.put_number(Printer, w.orbit_value, Double, EndOfLine);
-    print_line(con, "");
+    put_line(con, Printer);
 
     do {
         print_block(con, w);

@@ -11,28 +11,26 @@ namespace {
 constexpr int kClearSection = 600;  // the clear screen still lies in the step-back section
 constexpr int kSection = 700;       // from the title line on
 
-void blank(Console& con) { con.put_text(Screen, "", EndOfLine); }
-
 void find_and_show(Console& con, WorkingValues& w) {
     con.put_text(Screen, "CONVERTS AN OBSERVED OR CALCULATED EVENT TIME TO AN ORBIT #--- KWTRIX", EndOfLine);
-    blank(con);
+    put_line(con, Screen);
     con.put_text(Screen, "Entry is made in hours, minutes, seconds (of the event); Julian day;", EndOfLine);
     con.put_text(Screen, "and the MA (mean anomoly).", EndOfLine);
-    blank(con);
+    put_line(con, Screen);
     con.put_text(Screen, "Entries are all made on separate lines.", EndOfLine);
-    blank(con);
+    put_line(con, Screen);
     TimePeriod t = enter_time_period(con);
     w.store_entry(t);
     w.julian_day = con.prompt_single("ENTER WHOLE JULIAN DAY:  ");
     w.ma = con.prompt_single("ENTER MA (EVENT)         ");
-    blank(con);
+    put_line(con, Screen);
 
     // The stages of the orbit search, in the order of the lines between them.
     DecimalHours d = to_decimal_hours(w.entry_hours, w.entry_minutes, w.entry_seconds);
     w.hours_part = d.hours_part;
     w.minutes_part = d.minutes_part;
     w.entry_seconds_total = d.seconds_total;
-    blank(con);
+    put_line(con, Screen);
     w.entry_decimal_hours = d.decimal_hours;
     OrbitCount o = orbit_of_event(w.entry_decimal_hours, w.julian_day, w.ma);
     w.event_day = o.event_day;
@@ -43,10 +41,10 @@ void find_and_show(Console& con, WorkingValues& w) {
     con.put_number(Screen, w.orbit_value, Double, Glued);
     con.put_text(Screen, "(FEB 89 NASA ORBIT # - 2)", EndOfLine);
     w.nasa_orbit_number = nasa_orbit_of(w.orbit_value);
-    blank(con);
+    put_line(con, Screen);
     con.put_text(Screen, "NASA ORBIT#: ", NextZone);
     con.put_number(Screen, w.nasa_orbit_number, Single, EndOfLine);
-    blank(con);
+    put_line(con, Screen);
     con.put_text(Screen, "    Press R to RERUN, press M for MENU.", EndOfLine);
 }
 

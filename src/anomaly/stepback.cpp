@@ -13,36 +13,34 @@ constexpr int kHeadingSection = 400;  // the heading still lies in the event she
 constexpr int kEntrySection = 500;    // the time entry
 constexpr int kStepSection = 600;     // from the empty line after the entry
 
-void blank(Console& con) { con.put_text(Screen, "", EndOfLine); }
-
 void enter_event_time(Console& con, WorkingValues& w) {
     con.set_section(kEntrySection);
     TimePeriod t = enter_time_period(con);
     w.store_entry(t);
     con.set_section(kStepSection);
-    blank(con);
+    put_line(con, Screen);
 }
 
 void step_and_show(Console& con, WorkingValues& w) {
-    blank(con);
+    put_line(con, Screen);
     StepBack s = step_back(w.entry_hours, w.entry_minutes, w.entry_seconds);
     w.store_entry_conversion(s.entry);
     con.put_number(Screen, w.entry_decimal_hours, Single, Glued);
     con.put_text(Screen, "  DECIMAL HOURS", EndOfLine);
-    blank(con);
+    put_line(con, Screen);
     con.put_text(Screen, "Present interval is MINUS 1 hour, 6 minutes, 36.3 seconds.", EndOfLine);
-    blank(con);
+    put_line(con, Screen);
     store_interval(w, s.interval);
-    blank(con);
+    put_line(con, Screen);
     w.grand_total = s.grand_total;
     con.put_number(Screen, w.grand_total, Single, NextZone);
     con.put_text(Screen, "         GRAND TOTAL HOURS", EndOfLine);
     w.wrapped_hours = s.wrapped_hours;
     w.store_split(s.split);
     print_hms_line(con, Screen, 2, w.whole_hours, w.whole_minutes, w.seconds);
-    blank(con);
+    put_line(con, Screen);
     w.carry_result_to_entry();
-    blank(con);
+    put_line(con, Screen);
     con.put_text(Screen, "    Press N for NEXT event, press R to RERUN, press M for MENU.", EndOfLine);
 }
 
@@ -53,7 +51,7 @@ void run_stepback(Console& con, WorkingValues& w) {
     con.clear_screen();
     con.put_text(Screen, "Entry is made in hours, minutes and seconds on separate lines. KWTRIX", EndOfLine);
     con.put_text(Screen, "SUBTRACTS STANDARD INTERVAL", EndOfLine);
-    blank(con);
+    put_line(con, Screen);
     enter_event_time(con, w);
     for (;;) {
         step_and_show(con, w);

@@ -122,4 +122,10 @@ private:
     int section_ = 0;
 };
 
+// An output statement of one text that ends its line; without a text, an
+// empty line.
+inline void put_line(Console& con, Channel channel, std::string_view text = {}) {
+    con.put_text(channel, text, EndOfLine);
+}
+
 }  // namespace orbworks
