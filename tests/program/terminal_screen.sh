@@ -2,34 +2,10 @@
 # the end with Q (the screen stays, the terminal's modes come back).
 source "$(dirname "$0")/lib/terminal_session.sh" "$1"
 
+source "$(dirname "$0")/lib/menu.sh"
 start_program menu
-expect_rows 1 25 <<'SCREEN'
-     Prepared by KWTRIX, Vornhaven, QX
-
-A. SUMTIMES-Totals two time periods.  Entry is hrs., min., sec.
-B. DIFTIMES-Subtracts two time periods.  Entry is hrs., min., sec.
-
-C. UNFOLD---Converts decimal hrs. to hrs., min., sec.
-
-D. FOLDUP---Converts hrs., min., sec. to decimal hours.
-
-E. PHUNIT---Time calculation/MA unit (phase 256).
-                 Entry is orbits per day.
-F. FORECST--MA Event prediction.  Entry is MA and NASA orbit #.
-
-G. PASSLIST-PRINTS MA events for specific succeeding MA.
-
-H. LOGFORM--PRINTS MA event information.
-
-I. STEPBACK-Single event prediction.
-
-J. REVFIND--Determines orbit #.
-
-K. ORBWORKS-Text file describing this program.
-Q. Enter Q to return to DOS
-ENTER SELECTION:
-
-SCREEN
+# The pane shows no trailing blanks.
+expect_rows 1 25 < <(menu | sed 's/ *$//'; printf 'ENTER SELECTION:\n\n')
 expect_cursor 17,23
 
 # A comma refuses a text entry.
