@@ -1,6 +1,7 @@
 // Menu F, FORECST: the day and time of an MA event on a NASA orbit, with the
 // printed ticket.
 #include "anomaly/orbit_relation.hpp"
+#include "anomaly/event_lines.hpp"
 #include "shell/tools.hpp"
 
 namespace orbworks {
@@ -35,19 +36,9 @@ void predict_and_show(Console& con, WorkingValues& w) {
     w.orbit_number = e.orbit_number;
     for (int i = 0; i < 5; ++i) put_line(con, Screen);
 
-    con.put_text(Screen, "ORBIT #: ", Glued);
-    con.put_number(Screen, w.orbit_number, Single, NextZone);
-    con.put_text(Screen, "MA: ", Glued);
-    con.put_number(Screen, w.ma, Single, EndOfLine);
+    print_orbit_and_ma_line(con, w.orbit_number, w.ma);
     put_line(con, Screen);
-    con.put_text(Screen, "DAY #: ", Glued);
-    con.put_number(Screen, w.day_number, Single, NextZone);
-    con.put_number(Screen, w.whole_hours, Single, Glued);
-    con.put_text(Screen, "HOURS     ", Glued);
-    con.put_number(Screen, w.whole_minutes, Single, Glued);
-    con.put_text(Screen, "MINUTES       ", Glued);
-    con.put_number(Screen, w.whole_seconds, Single, Glued);
-    con.put_text(Screen, "SECONDS ", EndOfLine);
+    print_day_and_time_line(con, w.day_number, w.whole_hours, w.whole_minutes, w.whole_seconds);
     put_line(con, Screen);
     put_line(con, Screen);
     con.put_text(Screen, "NOTE: PROGRAM USES 12 SECOND CORRECTION---199.75495374", EndOfLine);

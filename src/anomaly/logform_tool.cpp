@@ -2,6 +2,7 @@
 // apart, with a form line for the observed time and the predicted time.
 #include "anomaly/step_back.hpp"
 #include "anomaly/standard_interval.hpp"
+#include "anomaly/event_lines.hpp"
 #include "shell/key_choice.hpp"
 #include "shell/tools.hpp"
 #include "timecalc/time_screens.hpp"
@@ -31,11 +32,7 @@ void print_block(Console& con, WorkingValues& w) {
     w.store_second_conversion(step.interval);
     w.predicted_hours = step.grand_total;
     w.orbit_value = two_orbits_later(w.orbit_value);
-    con.put_text(Printer, "MA EVENT #: ", Glued);
-    con.put_number(Printer, w.ma_event, Single, Glued);
-    con.put_text(Printer, "ORBIT #:", Glued);
-    con.put_number(Printer, w.orbit_value, Double, Glued);
-    put_line(con, Printer, " PREDICTED EVENT TIME:");
+    print_event_sheet_heading(con, w.ma_event, w.orbit_value);
     w.wrapped_hours = step.wrapped_hours;
     w.store_split(step.split);
     print_hms_line(con, Printer, 2, w.whole_hours, w.whole_minutes, w.seconds);

@@ -4,6 +4,7 @@
 
 #include "anomaly/standard_interval.hpp"
 #include "anomaly/step_back.hpp"
+#include "anomaly/event_lines.hpp"
 #include "shell/key_choice.hpp"
 #include "shell/tools.hpp"
 #include "timecalc/time_screens.hpp"
@@ -21,10 +22,7 @@ void print_event_block(Console& con, WorkingValues& w) {
     const StepBack step = step_back(w.entry_hours, w.entry_minutes, w.entry_seconds);
     w.store_entry_conversion(step.entry);
     put_line(con, Printer);
-    con.put_text(Printer, "       MA EVENT: ", Glued);
-    con.put_number(Printer, w.ma_event, Single, Glued);
-    con.put_text(Printer, "     ORBIT #:", Glued);
-    con.put_number(Printer, w.orbit_number, Single, EndOfLine);
+    print_event_list_heading(con, w.ma_event, w.orbit_number);
     put_line(con, Printer);
     store_interval(w, step.interval);
     w.event_time = step.grand_total;

@@ -1,4 +1,5 @@
 // Menu E, PHUNIT: the time per MA unit and per mode period.
+#include "anomaly/event_lines.hpp"
 #include "anomaly/ma_unit_time.hpp"
 #include "shell/tools.hpp"
 
@@ -27,11 +28,7 @@ void run_phunit(Console& con, WorkingValues& w) {
     con.put_text(Screen, "", EndOfLine);
     con.put_text(Screen, "MINUTES/PHASE ANGLE:", EndOfLine);
     con.put_text(Screen, "", EndOfLine);
-    con.put_text(Screen, "", NextZone);
-    con.put_number(Screen, w.unit_whole_minutes, Single, Glued);
-    con.put_text(Screen, "MINUTES", NextZone);
-    con.put_number(Screen, w.unit_seconds, Single, Glued);
-    con.put_text(Screen, "SECONDS", EndOfLine);
+    print_unit_time_line(con, w.unit_whole_minutes, w.unit_seconds);
     con.put_text(Screen, "", EndOfLine);
     w.ma_units_per_mode_period = con.prompt_single("MA UNITS PER MODE (B or JL) PERIOD: ");
     con.put_text(Screen, "", EndOfLine);
@@ -48,13 +45,7 @@ void run_phunit(Console& con, WorkingValues& w) {
 
     con.put_text(Screen, "TOTAL TIME FOR JL PERIOD:", EndOfLine);
     con.put_text(Screen, "", EndOfLine);
-    con.put_text(Screen, "", NextZone);
-    con.put_number(Screen, w.period_whole_hours, Single, Glued);
-    con.put_text(Screen, "HOURS  ", Glued);
-    con.put_number(Screen, w.period_whole_minutes, Single, Glued);
-    con.put_text(Screen, " MINUTES  ", Glued);
-    con.put_number(Screen, w.period_seconds, Single, Glued);
-    con.put_text(Screen, " SECONDS  ", EndOfLine);
+    print_mode_period_line(con, w.period_whole_hours, w.period_whole_minutes, w.period_seconds);
     con.put_text(Screen, "", EndOfLine);
     con.put_text(Screen, "Press any key to continue.", EndOfLine);
     con.wait_any_key();

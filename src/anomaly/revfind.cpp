@@ -1,5 +1,6 @@
 // Menu J, REVFIND: the orbit number of an observed or calculated event time.
 #include "anomaly/orbit_relation.hpp"
+#include "anomaly/event_lines.hpp"
 #include "shell/key_choice.hpp"
 #include "shell/tools.hpp"
 #include "timecalc/time_screens.hpp"
@@ -37,13 +38,10 @@ void find_and_show(Console& con, WorkingValues& w) {
     w.orbit_count = o.orbit_count;
     w.orbit_value = o.true_orbit_number;
 
-    con.put_text(Screen, "TRUE ORBIT#: ", NextZone);
-    con.put_number(Screen, w.orbit_value, Double, Glued);
-    con.put_text(Screen, "(FEB 89 NASA ORBIT # - 2)", EndOfLine);
+    print_true_orbit_line(con, w.orbit_value);
     w.nasa_orbit_number = nasa_orbit_of(w.orbit_value);
     put_line(con, Screen);
-    con.put_text(Screen, "NASA ORBIT#: ", NextZone);
-    con.put_number(Screen, w.nasa_orbit_number, Single, EndOfLine);
+    print_nasa_orbit_line(con, w.nasa_orbit_number);
     put_line(con, Screen);
     con.put_text(Screen, "    Press R to RERUN, press M for MENU.", EndOfLine);
 }

@@ -25,16 +25,14 @@ void step_and_show(Console& con, WorkingValues& w) {
     put_line(con, Screen);
     StepBack s = step_back(w.entry_hours, w.entry_minutes, w.entry_seconds);
     w.store_entry_conversion(s.entry);
-    con.put_number(Screen, w.entry_decimal_hours, Single, Glued);
-    con.put_text(Screen, "  DECIMAL HOURS", EndOfLine);
+    print_decimal_hours_line(con, w.entry_decimal_hours, kDecimalHoursLabel);
     put_line(con, Screen);
     con.put_text(Screen, "Present interval is MINUS 1 hour, 6 minutes, 36.3 seconds.", EndOfLine);
     put_line(con, Screen);
     store_interval(w, s.interval);
     put_line(con, Screen);
     w.grand_total = s.grand_total;
-    con.put_number(Screen, w.grand_total, Single, NextZone);
-    con.put_text(Screen, "         GRAND TOTAL HOURS", EndOfLine);
+    print_grand_total_line(con, w.grand_total, kStepGrandTotalLabel);
     w.wrapped_hours = s.wrapped_hours;
     w.store_split(s.split);
     print_hms_line(con, Screen, 2, w.whole_hours, w.whole_minutes, w.seconds);

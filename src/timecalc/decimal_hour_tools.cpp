@@ -44,12 +44,10 @@ void run_foldup(Console& con, WorkingValues& w) {
     w.hours_part = d.hours_part;
     w.minutes_part = d.minutes_part;
     w.entry_seconds_total = d.seconds_total;
-    con.put_text(Screen, "TOTAL SECONDS: ", Glued);
-    con.put_number(Screen, w.entry_seconds_total, Single, EndOfLine);
+    print_total_seconds_line(con, w.entry_seconds_total);
     con.put_text(Screen, "", EndOfLine);
     w.entry_decimal_hours = d.decimal_hours;
-    con.put_number(Screen, w.entry_decimal_hours, Single, Glued);
-    con.put_text(Screen, "  DECIMAL HOURS", EndOfLine);
+    print_decimal_hours_line(con, w.entry_decimal_hours, kDecimalHoursLabel);
     con.put_text(Screen, "", EndOfLine);
     con.put_text(Screen, "Press any key to continue.", EndOfLine);
     con.wait_any_key();

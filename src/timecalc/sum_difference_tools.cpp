@@ -54,26 +54,20 @@ void run_two_periods(Console& con, WorkingValues& w, Combine combine) {
     enter_first_period(con, w);
     con.put_text(Screen, "", EndOfLine);
     convert_first_period(w);
-    con.put_number(Screen, w.entry_decimal_hours, Single, Glued);
-    con.put_text(Screen, "  DECIMAL HOURS", EndOfLine);
+    print_decimal_hours_line(con, w.entry_decimal_hours, kDecimalHoursLabel);
     con.put_text(Screen, "", EndOfLine);
     con.put_text(Screen, "Second entry is made in hours, minutes and seconds on separate lines.", EndOfLine);
     con.put_text(Screen, "", EndOfLine);
     enter_second_period(con, w);
     con.put_text(Screen, "", EndOfLine);
     convert_second_period(w);
-    con.put_number(Screen, w.second_decimal_hours, Single, Glued);
-    con.put_text(Screen, "  SECOND ENTRY ----- DECIMAL HOURS", EndOfLine);
+    print_decimal_hours_line(con, w.second_decimal_hours, kSecondEntryLabel);
     if (!sum) con.put_text(Screen, "", EndOfLine);
     w.grand_total = sum ? hours_sum(w.entry_decimal_hours, w.second_decimal_hours)
                         : hours_difference(w.entry_decimal_hours, w.second_decimal_hours);
-    con.put_number(Screen, w.grand_total, Single, NextZone);
-    con.put_text(Screen, " GRAND TOTAL HOURS", EndOfLine);
+    print_grand_total_line(con, w.grand_total, kGrandTotalLabel);
     split_grand_total(w);
-    if (sum) {
-        con.put_text(Screen, "decimal hours: ", Glued);
-        con.put_number(Screen, w.fraction_of_hour, Single, EndOfLine);
-    }
+    if (sum) print_fraction_of_hour_line(con, w.fraction_of_hour);
     con.put_text(Screen, "", EndOfLine);
     print_hms_line(con, Screen, 2, w.whole_hours, w.whole_minutes, w.seconds);
     con.put_text(Screen, "", EndOfLine);

@@ -10,6 +10,26 @@ TimePeriod enter_time_period(Console& con) {
     return t;
 }
 
+void print_decimal_hours_line(Console& con, float decimal_hours, std::string_view label) {
+    con.put_number(Screen, decimal_hours, Single, Glued);
+    con.put_text(Screen, label, EndOfLine);
+}
+
+void print_grand_total_line(Console& con, float grand_total, std::string_view label) {
+    con.put_number(Screen, grand_total, Single, NextZone);
+    con.put_text(Screen, label, EndOfLine);
+}
+
+void print_fraction_of_hour_line(Console& con, float fraction_of_hour) {
+    con.put_text(Screen, "decimal hours: ", Glued);
+    con.put_number(Screen, fraction_of_hour, Single, EndOfLine);
+}
+
+void print_total_seconds_line(Console& con, float seconds_total) {
+    con.put_text(Screen, "TOTAL SECONDS: ", Glued);
+    con.put_number(Screen, seconds_total, Single, EndOfLine);
+}
+
 void print_hms_line(Console& con, Channel channel, int zone_advances, float whole_hours, float whole_minutes,
                     float seconds) {
     for (int i = 0; i < zone_advances; ++i) con.put_text(channel, "", NextZone);

@@ -13,6 +13,23 @@ inline constexpr const char* kHoursPrompt = "ENTER WHOLE HOUR(s):     ";
 inline constexpr const char* kMinutesPrompt = "ENTER WHOLE MINUTE(s):   ";
 inline constexpr const char* kSecondsPrompt = "ENTER WHOLE SECOND(s):   ";
 
+// The result lines of the time tools, each one output statement on the
+// screen; the batch commands write the same lines.
+
+inline constexpr std::string_view kDecimalHoursLabel = "  DECIMAL HOURS";
+inline constexpr std::string_view kSecondEntryLabel = "  SECOND ENTRY ----- DECIMAL HOURS";
+inline constexpr std::string_view kGrandTotalLabel = " GRAND TOTAL HOURS";
+inline constexpr std::string_view kStepGrandTotalLabel = "         GRAND TOTAL HOURS";
+
+// A decimal-hours value glued to its label.
+void print_decimal_hours_line(Console& con, float decimal_hours, std::string_view label);
+// A grand total, the next print zone, its label.
+void print_grand_total_line(Console& con, float grand_total, std::string_view label);
+// "decimal hours: " and the fraction of hour.
+void print_fraction_of_hour_line(Console& con, float fraction_of_hour);
+// "TOTAL SECONDS: " and the seconds total.
+void print_total_seconds_line(Console& con, float seconds_total);
+
 // One output statement: `zone_advances` empty items with NextZone, then
 // whole hours "HOURS,  " whole minutes "MINUTES,  " seconds "SECONDS".
 void print_hms_line(Console& con, Channel channel, int zone_advances, float whole_hours, float whole_minutes,
