@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "anomaly/event_lines.hpp"
 #include "anomaly/ma_unit_time.hpp"
 #include "anomaly/orbit_relation.hpp"
 #include "anomaly/standard_interval.hpp"
@@ -18,12 +19,12 @@ float BatchEntries::single(std::size_t i) const {
 
 namespace {
 
-// The result line of the time tools (whole hours, whole minutes, seconds),
-// written by the screens' own piece.
+// Every line below is written by the screens' own pieces; the keys name the
+// numbers each line shows, in their order.
+
+// The result line of the time tools (whole hours, whole minutes, seconds).
 void hms_line(ResultSheet& sheet, int zone_advances, const HmsSplit& split) {
-    sheet.value("whole_hours", split.whole_hours, Single);
-    sheet.value("whole_minutes", split.whole_minutes, Single);
-    sheet.value("seconds", split.seconds, Single);
+    sheet.keys({"whole_hours", "whole_minutes", "seconds"});
     print_hms_line(sheet.console(), sheet.channel(), zone_advances, split.whole_hours, split.whole_minutes,
                    split.seconds);
 }
@@ -37,15 +38,16 @@ void show_two_periods(const BatchEntries& e, ResultSheet& sheet, bool sum) {
                                   : hours_difference(first.decimal_hours, second.decimal_hours);
     const HmsSplit split = split_decimal_hours(grand_total);
 
-    sheet.number("decimal_hours", first.decimal_hours, Single, Glued);
-    sheet.text("  DECIMAL HOURS", EndOfLine);
-    sheet.number("second_decimal_hours", second.decimal_hours, Single, Glued);
-    sheet.text("  SECOND ENTRY ----- DECIMAL HOURS", EndOfLine);
-    sheet.number("grand_total", grand_total, Single, NextZone);
-    sheet.text(" GRAND TOTAL HOURS", EndOfLine);
+    Console& con = sheet.console();
+    sheet.keys({"decimal_hours"});
+    print_decimal_hours_line(con, first.decimal_hours, kDecimalHoursLabel);
+    sheet.keys({"second_decimal_hours"});
+    print_decimal_hours_line(con, second.decimal_hours, kSecondEntryLabel);
+    sheet.keys({"grand_total"});
+    print_grand_total_line(con, grand_total, kGrandTotalLabel);
     if (sum) {
-        sheet.text("decimal hours: ", Glued);
-        sheet.number("fraction_of_hour", split.fraction_of_hour, Single, EndOfLine);
+        sheet.keys({"fraction_of_hour"});
+        print_fraction_of_hour_line(con, split.fraction_of_hour);
     }
     hms_line(sheet, 2, split);
     sheet.end_result();
@@ -64,10 +66,10 @@ void show_unfold(const BatchEntries& e, int, ResultSheet& sheet) {
 // D: the total seconds and the decimal hours.
 void show_foldup(const BatchEntries& e, int, ResultSheet& sheet) {
     const DecimalHours d = to_decimal_hours(e.single(0), e.single(1), e.single(2));
-    sheet.text("TOTAL SECONDS: ", Glued);
-    sheet.number("seconds_total", d.seconds_total, Single, EndOfLine);
-    sheet.number("decimal_hours", d.decimal_hours, Single, Glued);
-    sheet.text("  DECIMAL HOURS", EndOfLine);
+    sheet.keys({"seconds_total"});
+    print_total_seconds_line(sheet.console(), d.seconds_total);
+    sheet.keys({"decimal_hours"});
+    print_decimal_hours_line(sheet.console(), d.decimal_hours, kDecimalHoursLabel);
     sheet.end_result();
 }
 
@@ -76,18 +78,11 @@ void show_phunit(const BatchEntries& e, int, ResultSheet& sheet) {
     const MaUnitTime unit = ma_unit_time(e.single(0));
     const ModePeriodTime period = mode_period_time(e.single(1), unit.minutes_per_ma_unit);
 
-    sheet.text("", NextZone);
-    sheet.number("unit_whole_minutes", unit.unit_whole_minutes, Single, Glued);
-    sheet.text("MINUTES", NextZone);
-    sheet.number("unit_seconds", unit.unit_seconds, Single, Glued);
-    sheet.text("SECONDS", EndOfLine);
-    sheet.text("", NextZone);
-    sheet.number("period_whole_hours", period.period_whole_hours, Single, Glued);
-    sheet.text("HOURS  ", Glued);
-    sheet.number("period_whole_minutes", period.period_whole_minutes, Single, Glued);
-    sheet.text(" MINUTES  ", Glued);
-    sheet.number("period_seconds", period.period_seconds, Single, Glued);
-    sheet.text(" SECONDS  ", EndOfLine);
+    sheet.keys({"unit_whole_minutes", "unit_seconds"});
+    print_unit_time_line(sheet.console(), unit.unit_whole_minutes, unit.unit_seconds);
+    sheet.keys({"period_whole_hours", "period_whole_minutes", "period_seconds"});
+    print_mode_period_line(sheet.console(), period.period_whole_hours, period.period_whole_minutes,
+                           period.period_seconds);
     sheet.end_result();
 }
 
@@ -96,18 +91,11 @@ void show_forecst(const BatchEntries& e, int, ResultSheet& sheet) {
     const float ma = e.single(0);
     const MaEventTime event = predict_ma_event(ma, e.single(1));
 
-    sheet.text("ORBIT #: ", Glued);
-    sheet.number("orbit_number", event.orbit_number, Single, NextZone);
-    sheet.text("MA: ", Glued);
-    sheet.number("ma", ma, Single, EndOfLine);
-    sheet.text("DAY #: ", Glued);
-    sheet.number("day_number", event.day_number, Single, NextZone);
-    sheet.number("whole_hours", event.whole_hours, Single, Glued);
-    sheet.text("HOURS     ", Glued);
-    sheet.number("whole_minutes", event.whole_minutes, Single, Glued);
-    sheet.text("MINUTES       ", Glued);
-    sheet.number("whole_seconds", event.whole_seconds, Single, Glued);
-    sheet.text("SECONDS ", EndOfLine);
+    sheet.keys({"orbit_number", "ma"});
+    print_orbit_and_ma_line(sheet.console(), event.orbit_number, ma);
+    sheet.keys({"day_number", "whole_hours", "whole_minutes", "whole_seconds"});
+    print_day_and_time_line(sheet.console(), event.day_number, event.whole_hours, event.whole_minutes,
+                            event.whole_seconds);
     sheet.end_result();
 }
 
@@ -138,10 +126,8 @@ void show_passlist(const BatchEntries& e, int count, ResultSheet& sheet) {
     const float ma_event = e.single(0);
     const EventSeries<float> series = passlist_series(e, count);
     for (int i = 0; i < count; ++i) {
-        sheet.text("       MA EVENT: ", Glued);
-        sheet.number("ma_event", ma_event, Single, Glued);
-        sheet.text("     ORBIT #:", Glued);
-        sheet.number("orbit_number", series.orbits[i], Single, EndOfLine);
+        sheet.keys({"ma_event", "orbit_number"});
+        print_event_list_heading(sheet.console(), ma_event, series.orbits[i]);
         hms_line(sheet, 1, series.steps[i].split);
         sheet.end_result();
     }
@@ -167,11 +153,8 @@ void show_logform(const BatchEntries& e, int count, ResultSheet& sheet) {
     const float ma_event = e.single(0);
     const EventSeries<double> series = logform_series(e, count);
     for (int i = 0; i < count; ++i) {
-        sheet.text("MA EVENT #: ", Glued);
-        sheet.number("ma_event", ma_event, Single, Glued);
-        sheet.text("ORBIT #:", Glued);
-        sheet.number("orbit_number", series.orbits[i], Double, Glued);
-        sheet.text(" PREDICTED EVENT TIME:", EndOfLine);
+        sheet.keys({"ma_event", "orbit_number"});
+        print_event_sheet_heading(sheet.console(), ma_event, series.orbits[i]);
         hms_line(sheet, 2, series.steps[i].split);
         sheet.end_result();
     }
@@ -186,10 +169,10 @@ void show_stepback(const BatchEntries& e, int count, ResultSheet& sheet) {
         entry = stepped_entry(steps.back());
     }
     for (const StepBack& s : steps) {
-        sheet.number("decimal_hours", s.entry.decimal_hours, Single, Glued);
-        sheet.text("  DECIMAL HOURS", EndOfLine);
-        sheet.number("grand_total", s.grand_total, Single, NextZone);
-        sheet.text("         GRAND TOTAL HOURS", EndOfLine);
+        sheet.keys({"decimal_hours"});
+        print_decimal_hours_line(sheet.console(), s.entry.decimal_hours, kDecimalHoursLabel);
+        sheet.keys({"grand_total"});
+        print_grand_total_line(sheet.console(), s.grand_total, kStepGrandTotalLabel);
         hms_line(sheet, 2, s.split);
         sheet.end_result();
     }
@@ -198,11 +181,10 @@ void show_stepback(const BatchEntries& e, int count, ResultSheet& sheet) {
 // J: the true and the NASA orbit number.
 void show_revfind(const BatchEntries& e, int, ResultSheet& sheet) {
     const EventOrbit orbit = find_event_orbit(e.single(0), e.single(1), e.single(2), e.single(3), e.single(4));
-    sheet.text("TRUE ORBIT#: ", NextZone);
-    sheet.number("true_orbit_number", orbit.true_orbit_number, Double, Glued);
-    sheet.text("(FEB 89 NASA ORBIT # - 2)", EndOfLine);
-    sheet.text("NASA ORBIT#: ", NextZone);
-    sheet.number("nasa_orbit_number", orbit.nasa_orbit_number, Single, EndOfLine);
+    sheet.keys({"true_orbit_number"});
+    print_true_orbit_line(sheet.console(), orbit.true_orbit_number);
+    sheet.keys({"nasa_orbit_number"});
+    print_nasa_orbit_line(sheet.console(), orbit.nasa_orbit_number);
     sheet.end_result();
 }
 

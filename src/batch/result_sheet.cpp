@@ -1,5 +1,7 @@
 #include "batch/result_sheet.hpp"
 
+#include <stdexcept>
+
 #include "batch/exact_decimal.hpp"
 #include "console/console_host.hpp"
 #include "console/number_text.hpp"
@@ -39,18 +41,19 @@ private:
 };
 
 ResultSheet::ResultSheet(Channel channel)
-    : channel_(channel), host_(std::make_unique<Host>()), console_(std::make_unique<Console>(*host_)) {}
+    : channel_(channel), host_(std::make_unique<Host>()), console_(std::make_unique<Console>(*host_)) {
+    console_->set_number_observer(this);
+}
 
 ResultSheet::~ResultSheet() = default;
 
-void ResultSheet::text(std::string_view text, Separator separator) { console_->put_text(channel_, text, separator); }
+void ResultSheet::keys(std::initializer_list<const char*> names) { pending_keys_.assign(names.begin(), names.end()); }
 
-void ResultSheet::number(const char* key, double v, Precision precision, Separator separator) {
-    value(key, v, precision);
-    console_->put_number(channel_, v, precision, separator);
+void ResultSheet::number_written(double value, Precision precision) {
+    if (pending_keys_.empty()) throw std::logic_error("a result line shows a number without a key");
+    current_[pending_keys_.front()] = shown_value(value, precision);
+    pending_keys_.pop_front();
 }
-
-void ResultSheet::value(const char* key, double v, Precision precision) { current_[key] = shown_value(v, precision); }
 
 void ResultSheet::end_result() {
     results_.push_back(std::move(current_));

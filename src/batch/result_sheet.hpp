@@ -4,6 +4,7 @@
 // every value that those lines show.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,21 +16,17 @@
 
 namespace orbworks {
 
-class ResultSheet {
+class ResultSheet : private NumberObserver {
 public:
     // The lines are the screen's lines (Screen) or the printer's (Printer).
     explicit ResultSheet(Channel channel);
-    ~ResultSheet();
+    ~ResultSheet() override;
     ResultSheet(const ResultSheet&) = delete;
     ResultSheet& operator=(const ResultSheet&) = delete;
 
-    // One item of an output statement, as Console::put_text and put_number.
-    void text(std::string_view text, Separator separator);
-    // A number item; the value also goes into the current result under `key`.
-    void number(const char* key, double value, Precision precision, Separator separator);
-    // A shown value for the current result only, for a line that a shared
-    // screen piece writes on console() (the result line of the time tools).
-    void value(const char* key, double value, Precision precision);
+    // The keys of the numbers that the next lines written on console() show,
+    // in their order; each number goes into the current result under its key.
+    void keys(std::initializer_list<const char*> names);
     // The current result is complete; the next value starts a new one.
     void end_result();
 
@@ -41,7 +38,10 @@ public:
     const std::vector<nlohmann::ordered_json>& results() const { return results_; }
 
 private:
+    void number_written(double value, Precision precision) override;
+
     class Host;
+    std::deque<const char*> pending_keys_;
     Channel channel_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<Console> console_;

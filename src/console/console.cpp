@@ -183,6 +183,7 @@ void Console::put_text(Channel channel, std::string_view text, Separator separat
 }
 
 void Console::put_number(Channel channel, double value, Precision precision, Separator separator) {
+    if (number_observer_) number_observer_->number_written(value, precision);
     write_item(channel, format_number(value, precision) + " ", separator);
 }
 

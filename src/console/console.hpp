@@ -43,6 +43,14 @@ inline constexpr int kExitNormal = 0;
 inline constexpr int kExitFault = 1;
 inline constexpr int kExitBreak = 130;
 
+// Told of every number item that an output statement writes, with its
+// precision: the batch commands collect the values their lines show.
+class NumberObserver {
+public:
+    virtual ~NumberObserver() = default;
+    virtual void number_written(double value, Precision precision) = 0;
+};
+
 class Console : private KeyInbox {
 public:
     explicit Console(ConsoleHost& host);
@@ -52,6 +60,7 @@ public:
     void put_text(Channel channel, std::string_view text, Separator separator);
     void put_number(Channel channel, double value, Precision precision, Separator separator);
     void clear_screen();
+    void set_number_observer(NumberObserver* observer) { number_observer_ = observer; }
 
     // Prompted entries (the screen only). A Single entry is returned as a float.
     float prompt_single(std::string_view literal, Question question = NoQuestion);
@@ -120,6 +129,7 @@ private:
     bool echo_ = false;
     bool labels_shown_ = false;
     int section_ = 0;
+    NumberObserver* number_observer_ = nullptr;
 };
 
 // An output statement of one text that ends its line; without a text, an
