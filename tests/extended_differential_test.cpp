@@ -20,6 +20,7 @@
 #include <type_traits>
 
 #include "console/extended.hpp"
+#include "prediction_chain.hpp"
 
 #ifdef ORBWORKS_HAVE_NATIVE_EXTENDED
 
@@ -348,29 +349,9 @@ TEST(ExtendedDifferential, EdgeCasesAgree) {
     }
 }
 
-// The whole calculation of an MA event prediction, every stored step.
-template <typename E>
-std::array<float, 11> predict(float ma, float orbit) {
-    std::array<float, 11> s{};
-    auto& [true_orbit, event_day, day_fraction, hours, hour_fraction, whole_hours, minutes, day_number, minute_fraction,
-           whole_minutes, seconds] = s;
-    true_orbit = (E(orbit) - 2).to_single();
-    event_day = ((E(ma) / 256 + E(true_orbit)) * E(0.4768731892108917236328125f) - E(199.75495374)).to_single();
-    day_fraction = (E(event_day) - floor(E(event_day))).to_single();
-    hours = (E(day_fraction) * 24).to_single();
-    hour_fraction = (E(hours) - floor(E(hours))).to_single();
-    whole_hours = (E(hours) - E(hour_fraction)).to_single();
-    minutes = (E(hour_fraction) * 60).to_single();
-    day_number = (E(event_day) - E(day_fraction)).to_single();
-    minute_fraction = (E(minutes) - floor(E(minutes))).to_single();
-    whole_minutes = (E(minutes) - E(minute_fraction)).to_single();
-    const float seconds_with_fraction = (E(minute_fraction) * 60).to_single();
-    seconds = floor(E(seconds_with_fraction)).to_single();
-    return s;
-}
 
 TEST(ExtendedDifferential, EventPredictionsAgree) {
-    EXPECT_EQ(predict<SoftExtended>(0, 3000)[1], 1229.910888671875f);
+    EXPECT_EQ(orbworks::testing::predict<SoftExtended>(0, 3000)[1], 1229.910888671875f);
     Operands r;
     std::size_t differences = 0;
     for (std::size_t n = 0; n < 100000 * rounds_factor(); ++n) {
@@ -379,12 +360,12 @@ TEST(ExtendedDifferential, EventPredictionsAgree) {
         std::array<float, 11> native{}, soft{};
         std::string_view native_fault, soft_fault;
         try {
-            native = predict<NativeExtended>(ma, orbit);
+            native = orbworks::testing::predict<NativeExtended>(ma, orbit);
         } catch (const ArithmeticFault& f) {
             native_fault = f.message;
         }
         try {
-            soft = predict<SoftExtended>(ma, orbit);
+            soft = orbworks::testing::predict<SoftExtended>(ma, orbit);
         } catch (const ArithmeticFault& f) {
             soft_fault = f.message;
         }
