@@ -2,8 +2,8 @@
 // and whole tool runs on a scripted host (screen and printer in memory).
 #include <benchmark/benchmark.h>
 
-#include "console/entry_reading.hpp"
-#include "console/number_text.hpp"
+#include "numbers/entry_reading.hpp"
+#include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
 #include "shell/tools.hpp"
 

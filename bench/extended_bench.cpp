@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "console/extended.hpp"
+#include "arithmetic/extended.hpp"
 #include "prediction_chain.hpp"
 
 namespace orbworks {

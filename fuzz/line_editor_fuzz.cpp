@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "console/entry_reading.hpp"
+#include "numbers/entry_reading.hpp"
 #include "fuzz_check.hpp"
 #include "scripted_host.hpp"
 #include "shell/menu.hpp"

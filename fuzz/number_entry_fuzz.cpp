@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/entry_reading.hpp"
-#include "console/extended.hpp"
+#include "numbers/entry_reading.hpp"
+#include "arithmetic/extended.hpp"
 #include "fuzz_check.hpp"
 
 using namespace orbworks;

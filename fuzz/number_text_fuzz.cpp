@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/number_text.hpp"
+#include "numbers/number_text.hpp"
 #include "fuzz_check.hpp"
 
 using namespace orbworks;

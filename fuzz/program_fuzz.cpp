@@ -9,7 +9,7 @@
 #include <string>
 
 #include "console/console.hpp"
-#include "console/stream_host.hpp"
+#include "host/stream_host.hpp"
 #include "fuzz_check.hpp"
 #include "shell/menu.hpp"
 

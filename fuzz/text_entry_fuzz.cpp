@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/entry_reading.hpp"
+#include "numbers/entry_reading.hpp"
 #include "fuzz_check.hpp"
 
 using namespace orbworks;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "anomaly/orbit_relation.hpp"
-#include "console/number_text.hpp"
+#include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
 #include "shell/tools.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "anomaly/ma_unit_time.hpp"
-#include "console/number_text.hpp"
+#include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
 #include "shell/tools.hpp"
 

@@ -12,7 +12,7 @@
 
 #include "batch/batch.hpp"
 #include "batch/exact_decimal.hpp"
-#include "console/number_text.hpp"
+#include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
 #include "shell/tools.hpp"
 

@@ -1,7 +1,7 @@
 // Prompted entries, the line editor, key reads and the ways the program stops.
 #include <gtest/gtest.h>
 
-#include "console/extended.hpp"
+#include "arithmetic/extended.hpp"
 #include "scripted_host.hpp"
 
 namespace orbworks {

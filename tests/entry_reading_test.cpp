@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/entry_reading.hpp"
+#include "numbers/entry_reading.hpp"
 
 namespace orbworks {
 namespace {

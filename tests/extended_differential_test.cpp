@@ -19,7 +19,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "console/extended.hpp"
+#include "arithmetic/extended.hpp"
 #include "prediction_chain.hpp"
 
 #ifdef ORBWORKS_HAVE_NATIVE_EXTENDED

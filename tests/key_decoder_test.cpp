@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/key_decoder.hpp"
+#include "host/key_decoder.hpp"
 
 namespace orbworks {
 

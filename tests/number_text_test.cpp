@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "console/number_text.hpp"
+#include "numbers/number_text.hpp"
 
 namespace orbworks {
 namespace {

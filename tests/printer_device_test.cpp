@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "console/printer.hpp"
-#include "console/printer_open.hpp"
+#include "printer/printer.hpp"
+#include "printer/printer_open.hpp"
 
 namespace orbworks {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/terminal_display.hpp"
+#include "screen/terminal_display.hpp"
 
 namespace orbworks {
 namespace {

@@ -1,6 +1,6 @@
 #include "anomaly/ma_unit_time.hpp"
 
-#include "console/extended.hpp"
+#include "arithmetic/extended.hpp"
 
 namespace orbworks {
 

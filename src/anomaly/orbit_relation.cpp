@@ -1,6 +1,6 @@
 #include "anomaly/orbit_relation.hpp"
 
-#include "console/extended.hpp"
+#include "arithmetic/extended.hpp"
 
 namespace orbworks {
 

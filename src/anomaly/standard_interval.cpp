@@ -1,6 +1,6 @@
 #include "anomaly/standard_interval.hpp"
 
-#include "console/extended.hpp"
+#include "arithmetic/extended.hpp"
 
 namespace orbworks {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "batch/batch_tools.hpp"
-#include "console/entry_reading.hpp"
-#include "console/extended.hpp"
+#include "numbers/entry_reading.hpp"
+#include "arithmetic/extended.hpp"
 
 namespace orbworks {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "batch/result_sheet.hpp"
-#include "console/precision.hpp"
+#include "numbers/precision.hpp"
 
 namespace orbworks {
 

@@ -4,8 +4,8 @@
 
 #include "batch/exact_decimal.hpp"
 #include "console/console_host.hpp"
-#include "console/number_text.hpp"
-#include "console/transcript.hpp"
+#include "numbers/number_text.hpp"
+#include "screen/transcript.hpp"
 
 namespace orbworks {
 

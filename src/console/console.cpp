@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/entry_reading.hpp"
-#include "console/number_text.hpp"
+#include "numbers/entry_reading.hpp"
+#include "numbers/number_text.hpp"
 
 namespace orbworks {
 namespace {

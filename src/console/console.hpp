@@ -10,9 +10,9 @@
 
 #include "console/console_host.hpp"
 #include "console/keys.hpp"
-#include "console/precision.hpp"
-#include "console/printer.hpp"
-#include "console/screen_model.hpp"
+#include "numbers/precision.hpp"
+#include "printer/printer.hpp"
+#include "screen/screen_model.hpp"
 
 namespace orbworks {
 

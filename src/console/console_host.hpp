@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "console/keys.hpp"
-#include "console/printer_device.hpp"
-#include "console/screen_model.hpp"
+#include "printer/printer_device.hpp"
+#include "screen/screen_model.hpp"
 
 namespace orbworks {
 

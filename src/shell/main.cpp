@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include "console/console.hpp"
-#include "console/program_signals.hpp"
-#include "console/stream_host.hpp"
-#include "console/terminal_host.hpp"
+#include "host/program_signals.hpp"
+#include "host/stream_host.hpp"
+#include "host/terminal_host.hpp"
 #include "shell/command_line.hpp"
 #include "shell/menu.hpp"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/extended.hpp"
+#include "arithmetic/extended.hpp"
 #include "shell/tools.hpp"
 
 namespace orbworks {

@@ -1,6 +1,6 @@
 #include "timecalc/time_pieces.hpp"
 
-#include "console/extended.hpp"
+#include "arithmetic/extended.hpp"
 
 namespace orbworks {
 

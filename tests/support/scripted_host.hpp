@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/transcript.hpp"
+#include "screen/transcript.hpp"
 #include "shell/working_values.hpp"
 
 namespace orbworks::testing {

@@ -1,4 +1,4 @@
-#include "console/program_signals.hpp"
+#include "host/program_signals.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string_view>
 
-#include "console/printer_descriptor.hpp"
+#include "printer/printer_descriptor.hpp"
 
 namespace orbworks {
 

@@ -1,4 +1,4 @@
-#include "console/printer_descriptor.hpp"
+#include "printer/printer_descriptor.hpp"
 
 #include <poll.h>
 #include <pthread.h>

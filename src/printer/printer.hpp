@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "console/printer_device.hpp"
+#include "printer/printer_device.hpp"
 
 namespace orbworks {
 

@@ -1,4 +1,4 @@
-#include "console/transcript.hpp"
+#include "screen/transcript.hpp"
 
 #include <algorithm>
 

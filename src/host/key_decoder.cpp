@@ -1,8 +1,8 @@
-#include "console/key_decoder.hpp"
+#include "host/key_decoder.hpp"
 
 #include <optional>
 
-#include "console/code_page.hpp"
+#include "screen/code_page.hpp"
 
 namespace orbworks {
 namespace {

@@ -8,7 +8,7 @@
 #include <csignal>
 #include <thread>
 
-#include "console/printer_descriptor.hpp"
+#include "printer/printer_descriptor.hpp"
 
 extern char** environ;
 

@@ -11,7 +11,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "console/soft_extended.hpp"
+#include "arithmetic/soft_extended.hpp"
 
 #if LDBL_MANT_DIG == 64
 #define ORBWORKS_HAVE_NATIVE_EXTENDED 1

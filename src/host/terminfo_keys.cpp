@@ -1,5 +1,5 @@
 // The key sequences of the terminal description for $TERM.
-#include "console/key_decoder.hpp"
+#include "host/key_decoder.hpp"
 
 #include <curses.h>
 #include <term.h>

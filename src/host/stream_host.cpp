@@ -1,4 +1,4 @@
-#include "console/stream_host.hpp"
+#include "host/stream_host.hpp"
 
 #include <poll.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "console/console.hpp"
-#include "console/printer_open.hpp"
+#include "printer/printer_open.hpp"
 
 namespace orbworks {
 

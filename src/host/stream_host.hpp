@@ -6,8 +6,8 @@
 #include <string>
 
 #include "console/console_host.hpp"
-#include "console/program_signals.hpp"
-#include "console/transcript.hpp"
+#include "host/program_signals.hpp"
+#include "screen/transcript.hpp"
 
 namespace orbworks {
 

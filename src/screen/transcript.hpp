@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/screen_model.hpp"
+#include "screen/screen_model.hpp"
 
 namespace orbworks {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "console/printer_device.hpp"
+#include "printer/printer_device.hpp"
 
 namespace orbworks {
 

@@ -1,9 +1,9 @@
-#include "console/soft_extended.hpp"
+#include "arithmetic/soft_extended.hpp"
 
 #include <algorithm>
 #include <bit>
 
-#include "console/extended.hpp"
+#include "arithmetic/extended.hpp"
 
 namespace orbworks {
 

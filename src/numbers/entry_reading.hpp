@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/precision.hpp"
+#include "numbers/precision.hpp"
 
 namespace orbworks {
 

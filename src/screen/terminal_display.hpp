@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "console/screen_model.hpp"
+#include "screen/screen_model.hpp"
 
 namespace orbworks {
 

@@ -1,6 +1,6 @@
-#include "console/terminal_display.hpp"
+#include "screen/terminal_display.hpp"
 
-#include "console/code_page.hpp"
+#include "screen/code_page.hpp"
 
 namespace orbworks {
 namespace {

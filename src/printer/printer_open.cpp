@@ -1,9 +1,9 @@
-#include "console/printer_open.hpp"
+#include "printer/printer_open.hpp"
 
 #include <cstdlib>
 #include <string_view>
 
-#include "console/printer_descriptor.hpp"
+#include "printer/printer_descriptor.hpp"
 
 namespace orbworks {
 

@@ -1,4 +1,4 @@
-#include "console/terminal_host.hpp"
+#include "host/terminal_host.hpp"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -9,8 +9,8 @@
 #include <ctime>
 
 #include "console/console.hpp"
-#include "console/printer_open.hpp"
-#include "console/program_signals.hpp"
+#include "printer/printer_open.hpp"
+#include "host/program_signals.hpp"
 
 namespace orbworks {
 namespace {

@@ -1,9 +1,9 @@
-#include "console/terminal_modes.hpp"
+#include "host/terminal_modes.hpp"
 
 #include <cerrno>
 #include <system_error>
 
-#include "console/program_signals.hpp"
+#include "host/program_signals.hpp"
 
 namespace orbworks {
 

@@ -1,4 +1,4 @@
-#include "console/number_text.hpp"
+#include "numbers/number_text.hpp"
 
 #include <cmath>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "console/screen_model.hpp"
+#include "screen/screen_model.hpp"
 
 #include <algorithm>
 #include <cstring>

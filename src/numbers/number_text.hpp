@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/precision.hpp"
+#include "numbers/precision.hpp"
 
 namespace orbworks {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "console/console_host.hpp"
-#include "console/key_decoder.hpp"
-#include "console/terminal_display.hpp"
-#include "console/terminal_modes.hpp"
+#include "host/key_decoder.hpp"
+#include "screen/terminal_display.hpp"
+#include "host/terminal_modes.hpp"
 
 namespace orbworks {
 

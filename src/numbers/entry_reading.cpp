@@ -1,11 +1,11 @@
-#include "console/entry_reading.hpp"
+#include "numbers/entry_reading.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "console/extended.hpp"
+#include "arithmetic/extended.hpp"
 
 namespace orbworks {
 namespace {

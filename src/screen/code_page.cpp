@@ -1,4 +1,4 @@
-#include "console/code_page.hpp"
+#include "screen/code_page.hpp"
 
 namespace orbworks {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/printer.hpp"
+#include "printer/printer.hpp"
 
 namespace orbworks {
 
