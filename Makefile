@@ -3,10 +3,15 @@ BUILD ?= build
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8017
+# Debian's emscripten runs its optimiser on node modules kept there.
+export NODE_PATH ?= /usr/share/nodejs
+
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all configure run test fuzz install package clean
+.PHONY: all configure run test fuzz install package clean web web-run
 
 all: configure
 	cmake --build $(BUILD)
@@ -35,5 +40,16 @@ install: all
 package: all
 	cd $(BUILD) && cpack -G DEB
 
+# The browser edition: static files in $(WEB_BUILD), index.html at the top
+# (CMake's own files in $(WEB_BUILD)/.cmake).
+web:
+	@test -f $(WEB_BUILD)/.cmake/build.ninja || { bash scripts/install-deps.sh && emcmake cmake -S . -B $(WEB_BUILD)/.cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBWORKS_PORTABLE_EXTENDED=ON -DORBWORKS_TESTS=OFF -DORBWORKS_PAGE_DIR=$(abspath $(WEB_BUILD)); }
+	cmake --build $(WEB_BUILD)/.cmake
+
+# Serves the page on this machine only.
+web-run: web
+	@echo "orbworks in a browser: open http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_PORT)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)
