@@ -131,15 +131,17 @@ var Page = (function () {
 
   // ---- the screen ------------------------------------------------------
 
-  // The largest size at which 80x25 cells fit the window beside the controls.
+  // The largest size at which the 80x25 cells fit the window, with the
+  // controls right below them in view.
+  const below = ["touch-keys", "controls"].map((id) => document.getElementById(id));
   function fit() {
     const probe = 100;
     screen.style.fontSize = probe + "px";
-    const width = screen.scrollWidth / probe;
-    const height = screen.scrollHeight / probe;
-    const room = window.innerHeight - (document.body.scrollHeight - screen.offsetHeight) + 4;
-    const size = Math.max(4, Math.min(window.innerWidth * 0.98 / width, Math.max(room, 200) / height));
-    screen.style.fontSize = size + "px";
+    const width = screen.offsetWidth / probe;
+    const height = screen.offsetHeight / probe;
+    const controls = below.reduce((sum, e) => sum + e.offsetHeight, 0) + 24;
+    const size = Math.min(window.innerWidth * 0.98 / width, Math.max(window.innerHeight - controls, 100) / height);
+    screen.style.fontSize = Math.max(4, size) + "px";
   }
   window.addEventListener("resize", fit);
   document.fonts.ready.then(fit);
