@@ -50,6 +50,18 @@ class PageContract(unittest.TestCase):
         # The keyboard works without a click: the screen has the focus.
         self.assertEqual(self.page.js("return document.activeElement.id;"), "screen")
 
+    def test_keys_the_program_uses_do_not_also_act_in_the_browser(self):
+        # dispatchEvent gives false when the page has stopped the browser's action.
+        acted = self.page.js("""return arguments[0].map(([key, code, ctrlKey, altKey]) =>
+            document.getElementById('screen').dispatchEvent(new KeyboardEvent('keydown',
+                {key, code, ctrlKey, altKey, bubbles: true, cancelable: true})));""",
+            [["F1", "F1", False, False], ["F3", "F3", False, False], ["F5", "F5", False, False],
+             ["f", "KeyF", True, False], ["l", "KeyL", True, False], ["r", "KeyR", True, False],
+             ["d", "KeyD", False, True], ["Backspace", "Backspace", False, False], [" ", "Space", False, False],
+             ["/", "Slash", False, False], ["Tab", "Tab", False, False], ["PageDown", "PageDown", False, False],
+             ["+", "Equal", True, False], ["Tab", "Tab", True, False], ["Shift", "ShiftLeft", False, False]])
+        self.assertEqual(acted, [False] * 12 + [True] * 3)
+
     def test_the_page_asks_for_nothing_beyond_its_own_files(self):
         origins = self.page.js("""return performance.getEntriesByType('resource')
                                       .map(e => new URL(e.name).origin);""")
