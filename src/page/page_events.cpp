@@ -21,4 +21,16 @@ PageEvent decode_page_event(int code) {
     }
 }
 
+bool deliver_page_event(const PageEvent& event, KeyInbox& inbox) {
+    if (const Key* k = std::get_if<Key>(&event)) {
+        inbox.key(*k);
+        return true;
+    }
+    if (const Watched* w = std::get_if<Watched>(&event)) {
+        inbox.watched(*w);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace orbworks

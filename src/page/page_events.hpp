@@ -19,4 +19,7 @@ using PageEvent = std::variant<std::monostate, Key, Watched>;
 
 PageEvent decode_page_event(int code);
 
+// Hands a key or a combination to the inbox; false for nothing.
+bool deliver_page_event(const PageEvent& event, KeyInbox& inbox);
+
 }  // namespace orbworks

@@ -2,6 +2,7 @@
 
 #include "page/page_events.hpp"
 #include "page/page_text.hpp"
+#include "printer/memory_printer.hpp"
 
 // The page's side, in web/page_library.js.
 extern "C" {
@@ -21,27 +22,9 @@ namespace {
 constexpr int kReportPauseMs = 300;  // the short pause of a fatal report
 }
 
-class PagePrinter : public PrinterDevice {
-public:
-    explicit PagePrinter(PageHost& host) : host_(host) {}
-    void write(unsigned char c) override { host_.printed_ += static_cast<char>(c); }
-
-private:
-    PageHost& host_;
-};
-
 bool PageHost::deliver(KeyInbox& inbox) {
     bool any = false;
-    for (int code; (code = page_take_event()) >= 0;) {
-        const PageEvent event = decode_page_event(code);
-        if (const Key* k = std::get_if<Key>(&event)) {
-            inbox.key(*k);
-            any = true;
-        } else if (const Watched* w = std::get_if<Watched>(&event)) {
-            inbox.watched(*w);
-            any = true;
-        }
-    }
+    for (int code; (code = page_take_event()) >= 0;) any = deliver_page_event(decode_page_event(code), inbox) || any;
     return any;
 }
 
@@ -68,7 +51,7 @@ void PageHost::beep() { page_beep(); }
 
 void PageHost::pause_before_exit() { page_sleep(kReportPauseMs); }
 
-std::unique_ptr<PrinterDevice> PageHost::open_printer() { return std::make_unique<PagePrinter>(*this); }
+std::unique_ptr<PrinterDevice> PageHost::open_printer() { return std::make_unique<MemoryPrinter>(printed_); }
 
 void PageHost::flush_printout() {
     if (printed_.empty()) return;

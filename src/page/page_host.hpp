@@ -27,7 +27,6 @@ public:
     void wait_for_restart();
 
 private:
-    friend class PagePrinter;
     // Hand what was printed since the last time to the page.
     void flush_printout();
     // Every event the page holds, in the order typed; false when there was none.

@@ -18,6 +18,7 @@
 #include "console/console.hpp"
 #include "page/page_events.hpp"
 #include "page/page_text.hpp"
+#include "printer/memory_printer.hpp"
 #include "screen/code_page.hpp"
 #include "shell/menu.hpp"
 
@@ -34,7 +35,7 @@ public:
         if (mode == Pump::Wait && events_.empty()) throw ScriptDone{};  // the screen stays as presented
         if (!typed_ahead_ && mode != Pump::Wait) return;
         while (!events_.empty()) {
-            deliver(inbox, events_.front());
+            deliver_page_event(events_.front(), inbox);
             events_.pop_front();
             if (!typed_ahead_) break;
         }
@@ -43,26 +44,12 @@ public:
     void finish(const ScreenModel& screen) override { shown_ = screen; }
     void beep() override {}
     bool interactive() const override { return true; }
-    std::unique_ptr<PrinterDevice> open_printer() override { return std::make_unique<Memory>(printed_); }
+    std::unique_ptr<PrinterDevice> open_printer() override { return std::make_unique<MemoryPrinter>(printed_); }
 
     const ScreenModel& shown() const { return shown_; }
     const std::string& printed() const { return printed_; }
 
 private:
-    class Memory : public PrinterDevice {
-    public:
-        explicit Memory(std::string& bytes) : bytes_(bytes) {}
-        void write(unsigned char c) override { bytes_ += static_cast<char>(c); }
-
-    private:
-        std::string& bytes_;
-    };
-
-    static void deliver(KeyInbox& inbox, const PageEvent& event) {
-        if (const Key* k = std::get_if<Key>(&event)) inbox.key(*k);
-        if (const Watched* w = std::get_if<Watched>(&event)) inbox.watched(*w);
-    }
-
     std::deque<PageEvent> events_;
     bool typed_ahead_;
     ScreenModel shown_;

@@ -9,6 +9,7 @@ import shutil
 import tempfile
 import threading
 import time
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -149,3 +150,20 @@ class Page:
     def restart(self):
         self.driver.find_element(By.ID, "restart").click()
         return self.wait_idle()
+
+
+class PageTestCase(unittest.TestCase):
+    """Tests of one page (the folder page_dir) in one browser."""
+
+    page_dir = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(cls.page_dir)
+        cls.browser = Browser()
+        cls.page = Page(cls.browser, cls.server.url)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.close()

@@ -17,17 +17,8 @@ PAGE_DIR, NATIVE = sessions.args()
 MENU_LAST = "ENTER SELECTION: "
 
 
-class PageContract(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = page_driver.Server(PAGE_DIR)
-        cls.browser = page_driver.Browser()
-        cls.page = page_driver.Page(cls.browser, cls.server.url)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()
+class PageContract(page_driver.PageTestCase):
+    page_dir = PAGE_DIR
 
     def setUp(self):
         self.page.open()

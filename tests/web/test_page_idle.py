@@ -16,18 +16,13 @@ WAIT_SECONDS = 10
 FAILING_BOUND_MS = 250  # far above the goal: only a spinning page reaches it
 
 
-class PageIdle(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = page_driver.Server(PAGE_DIR)
-        cls.browser = page_driver.Browser()
-        cls.page = page_driver.Page(cls.browser, cls.server.url).open()
-        cls.browser.driver.execute_cdp_cmd("Performance.enable", {})
+class PageIdle(page_driver.PageTestCase):
+    page_dir = PAGE_DIR
 
     @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.browser.driver.execute_cdp_cmd("Performance.enable", {})
 
     def script_ms(self):
         metrics = self.browser.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]

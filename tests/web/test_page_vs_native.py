@@ -58,17 +58,8 @@ CASES = [
 ]
 
 
-class PageAgainstNative(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = page_driver.Server(PAGE_DIR)
-        cls.browser = page_driver.Browser()
-        cls.page = page_driver.Page(cls.browser, cls.server.url)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()
+class PageAgainstNative(page_driver.PageTestCase):
+    page_dir = PAGE_DIR
 
     def test_sessions_show_the_same_screens_and_print_the_same_bytes(self):
         for what, keys in CASES:

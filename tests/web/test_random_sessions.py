@@ -51,17 +51,8 @@ def session(rng, length):
     return "".join(out)
 
 
-class RandomSessions(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = page_driver.Server(PAGE_DIR)
-        cls.browser = page_driver.Browser()
-        cls.page = page_driver.Page(cls.browser, cls.server.url)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.server.close()
+class RandomSessions(page_driver.PageTestCase):
+    page_dir = PAGE_DIR
 
     def test_page_and_native_agree(self):
         seed = int(os.environ.get("ORBWORKS_WEB_SEED") or random.SystemRandom().randrange(1 << 32))
