@@ -51,8 +51,12 @@ var Page = (function () {
     offer(encode(k));
   }
 
+  // Pasted text is typed; a paste of a whole file is cut to a length that
+  // no screen of the program needs.
+  const MAX_PASTE = 4096;
+
   function typeText(text) {
-    for (const c of text.replace(/\r\n?/g, "\n")) {
+    for (const c of [...text.replace(/\r\n?/g, "\n")].slice(0, MAX_PASTE)) {
       offerKey(c === "\n" ? { ch: 13, scan: 0 } : { text: c });
     }
   }
@@ -101,10 +105,13 @@ var Page = (function () {
     typeText(e.clipboardData ? e.clipboardData.getData("text/plain") : "");
   });
 
-  // A tap brings up the on-screen keyboard; a click keeps the screen's
-  // text selectable.
-  screen.addEventListener("pointerup", (e) => {
-    if (e.pointerType === "touch" && running) {
+  // A tap brings up the on-screen keyboard (focus given in the click, which
+  // every phone counts as the user's own act); a mouse click keeps the
+  // screen's text selectable.
+  let lastPointer = "mouse";
+  screen.addEventListener("pointerdown", (e) => { lastPointer = e.pointerType; });
+  screen.addEventListener("click", () => {
+    if (lastPointer === "touch" && running) {
       touchInput.focus({ preventScroll: true });
     } else if (!selectionInScreen()) {
       screen.focus({ preventScroll: true });
@@ -148,7 +155,12 @@ var Page = (function () {
   fit();
 
   let tone = null;
+  let lastBeep = -Infinity;
   function beep() {
+    // One beep for a run of refused keys (a held key, a long paste).
+    const now = performance.now();
+    if (now - lastBeep < 150) return;
+    lastBeep = now;
     try {
       tone = tone || new AudioContext();
       const osc = tone.createOscillator();
@@ -207,6 +219,9 @@ var Page = (function () {
   window.Module = {
     onAbort: (what) => {
       running = false;
+      screen.removeAttribute("data-waiting");
+      screen.dataset.state = "ended";
+      screen.dataset.exitStatus = 1;
       status.textContent = "The program could not run here: " + what;
     },
     onRuntimeInitialized: () => { status.textContent = "Running."; },

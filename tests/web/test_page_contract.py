@@ -137,6 +137,17 @@ class PageContract(page_driver.PageTestCase):
         s = self.type("x")
         self.assertEqual((s["state"], s["exit"]), ("ended", 130))
 
+    def test_a_flood_of_pasted_text_is_cut_and_typed_in_order(self):
+        self.type("C\n")
+        flood = ("1234567890" * 10000)
+        self.page.js("""const d = new DataTransfer(); d.setData('text/plain', arguments[0]);
+                        document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: d, bubbles: true}));""",
+                     flood)
+        s = self.page.wait_idle()
+        native = sessions.native(NATIVE, "C\n" + flood[:4096])
+        self.assertEqual(sessions.difference(dict(s, printed=b""), native), "")
+        self.assertIn("1234567890" * 7, s["text"])
+
     def test_print_shows_the_printout_alone_in_a_monospace_font(self):
         self.type("F\n", "1\n", "1\n", "P")
         self.page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
