@@ -19,5 +19,5 @@ while IFS= read -r file; do
     fi
 done < <(find . \( -type f -o -type l \) -printf '%P\n' | sort)
 while IFS= read -r folder; do
-    [ -d "$target/$folder" ] && rmdir --ignore-fail-on-non-empty -- "$target/$folder"
+    if [ -d "$target/$folder" ]; then rmdir --ignore-fail-on-non-empty -- "$target/$folder"; fi
 done < <(find . -type d -name orbworks -printf '%P\n' | sort -r)

@@ -52,6 +52,7 @@ project_make uninstall PREFIX="$prefix"
 share/man/man1/other.1.gz" ] || fail "make uninstall left:
 $(files_under "$prefix")"
 [ ! -e "$prefix/share/doc/orbworks" ] || fail "make uninstall left share/doc/orbworks"
+project_make uninstall PREFIX="$prefix" || fail "make uninstall fails where nothing is installed"
 
 # DESTDIR stages the same tree below another root, and uninstalling there
 # leaves only the empty shared folders.
