@@ -11,7 +11,7 @@ export NODE_PATH ?= /usr/share/nodejs
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all configure run test fuzz install package clean web web-run
+.PHONY: all configure run test fuzz install uninstall package clean web web-run
 
 all: configure
 	cmake --build $(BUILD)
@@ -32,9 +32,14 @@ fuzz:
 	cmake --build $(FUZZ_BUILD)
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# DESTDIR, when set, is put in front of PREFIX (staged installs).
+# The optimised program of the build, stripped, with its manual page and
+# documents. DESTDIR, when set, is put in front of PREFIX (staged installs).
 install: all
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# Removes what `make install` with the same PREFIX and DESTDIR installed.
+uninstall: all
+	DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh $(BUILD) $(PREFIX)
 
 # The Debian package, in $(BUILD).
 package: all

@@ -3,7 +3,7 @@
 # where they are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev nlohmann-json3-dev
-          tmux groff-base man-db dpkg-dev file valgrind clang libclang-rt-dev
+          tmux groff-base man-db dpkg-dev file lintian valgrind clang libclang-rt-dev
           emscripten chromium chromium-driver python3-selenium fonts-pc)
 missing=()
 for p in "${packages[@]}"; do
