@@ -148,6 +148,27 @@ class PageContract(page_driver.PageTestCase):
         self.assertEqual(sessions.difference(dict(s, printed=b""), native), "")
         self.assertIn("1234567890" * 7, s["text"])
 
+    def test_a_tap_brings_the_on_screen_keyboard_whose_text_is_typed(self):
+        self.type("D\n")
+        driver = self.page.driver
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        try:
+            box = self.page.js("const r = document.getElementById('screen').getBoundingClientRect();"
+                               "return [r.left + r.width / 2, r.top + r.height / 2];")
+            for kind in ("touchStart", "touchEnd"):
+                points = [{"x": box[0], "y": box[1]}] if kind == "touchStart" else []
+                driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+            self.page.wait_for(lambda s: self.page.js("return document.activeElement.id;") == "touch-input",
+                               "the on-screen keyboard's field in focus")
+            # What an on-screen keyboard sends: text input, no key codes.
+            driver.execute_cdp_cmd("Input.insertText", {"text": "4"})
+            self.page.wait_idle()
+            driver.execute_cdp_cmd("Input.insertText", {"text": "5"})
+            s = self.page.wait_idle()
+        finally:
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.assertEqual(sessions.difference(dict(s, printed=b""), sessions.native(NATIVE, "D\n45")), "")
+
     def test_print_shows_the_printout_alone_in_a_monospace_font(self):
         self.type("F\n", "1\n", "1\n", "P")
         self.page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
