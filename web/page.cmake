@@ -21,6 +21,12 @@ add_executable(orbworks_page ${ORBWORKS_PAGE_SOURCES} src/page/page_host.cpp src
 set_target_properties(orbworks_page PROPERTIES OUTPUT_NAME orbworks SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${ORBWORKS_PAGE_DIR})
 target_include_directories(orbworks_page PRIVATE ${PROJECT_SOURCE_DIR}/src)
+# nlohmann-json is header-only: its Debian headers, seen alone (not the rest
+# of /usr/include), through a link in the build folder.
+find_path(PAGE_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include)
+file(CREATE_LINK ${PAGE_JSON_INCLUDE}/nlohmann ${PROJECT_BINARY_DIR}/include/nlohmann SYMBOLIC)
+target_include_directories(orbworks_page SYSTEM PRIVATE ${PROJECT_BINARY_DIR}/include)
 target_compile_definitions(orbworks_page PRIVATE ORBWORKS_VERSION="${PROJECT_VERSION}" ORBWORKS_PORTABLE_EXTENDED)
 target_compile_options(orbworks_page PRIVATE -fexceptions -Os)
 target_link_options(orbworks_page PRIVATE
