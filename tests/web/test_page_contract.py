@@ -53,11 +53,22 @@ class PageContract(page_driver.PageTestCase):
              ["+", "Equal", True, False], ["Tab", "Tab", True, False], ["Shift", "ShiftLeft", False, False]])
         self.assertEqual(acted, [False] * 12 + [True] * 3)
 
-    def test_the_page_asks_for_nothing_beyond_its_own_files(self):
-        origins = self.page.js("""return performance.getEntriesByType('resource')
-                                      .map(e => new URL(e.name).origin);""")
-        self.assertTrue(origins)
-        self.assertEqual(set(origins), {self.server.url.rstrip("/")})
+    def test_the_page_asks_for_nothing_beyond_its_own_files_and_nothing_once_loaded(self):
+        fetched = "return performance.getEntriesByType('resource').map(e => e.name);"
+        at_load = self.page.js(fetched)
+        self.assertTrue(at_load)
+        self.assertEqual({u.rsplit("/", 1)[0] + "/" for u in at_load}, {self.server.url})
+        self.type("F\n", "100\n", "5000\n", "P", "M", "K\n", "x")
+        self.page.saved_printout()
+        self.assertEqual(self.page.js(fetched), at_load)
+
+    def test_a_flood_of_keys_is_taken_in_order(self):
+        flood = ["A"] + ["x"] * 20000 + ["Enter", "C", "Enter", "1", "Enter"]
+        self.page.js("""for (const key of arguments[0]) document.getElementById('screen').dispatchEvent(
+                            new KeyboardEvent('keydown', {key, bubbles: true, cancelable: true}));""", flood)
+        s = self.page.wait_idle(timeout=60)
+        native = sessions.native(NATIVE, "A" + "x" * 20000 + "\nC\n1\n", typed_ahead=True)
+        self.assertEqual(sessions.difference(dict(s, printed=b""), native), "")
 
     def test_printout_shows_and_saves_exactly_the_bytes_printed(self):
         self.type("F\n", "100\n", "5000\n", "P", "P")
