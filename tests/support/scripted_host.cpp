@@ -1,6 +1,7 @@
 #include "scripted_host.hpp"
 
-#include "shell/menu.hpp"
+#include "menu/menu.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks::testing {
 
@@ -77,10 +78,11 @@ Run run_program_with(std::vector<ScriptItem> script, std::function<void(Scripted
 
 Run run_tool_with(ToolBody tool, std::vector<ScriptItem> script, std::function<void(ScriptedHost&)> setup) {
     return run_with(std::move(script), setup, [tool](Console& con) {
-        WorkingValues w;
-        return run_to_end(con, [&] { tool(con, w); });
+        return run_to_end(con, [&] { tool(con); });
     });
 }
+
+ToolBody tool_screen(char letter) { return tool_for_letter(letter)->screen; }
 
 std::vector<ScriptItem> operator+(std::vector<ScriptItem> a, const std::vector<ScriptItem>& b) {
     a.insert(a.end(), b.begin(), b.end());

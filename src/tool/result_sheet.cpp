@@ -1,16 +1,18 @@
-#include "batch/result_sheet.hpp"
+#include "tool/result_sheet.hpp"
 
+#include <ostream>
 #include <stdexcept>
 
-#include "batch/exact_decimal.hpp"
 #include "console/console_host.hpp"
 #include "numbers/number_text.hpp"
 #include "screen/transcript.hpp"
+#include "tool/exact_decimal.hpp"
 
 namespace orbworks {
 
 // A console host with no keyboard and no terminal: the screen's ended lines
-// go to a transcript, the printer's characters to memory.
+// go to a transcript, the printer's characters to memory, until the result
+// they belong to goes out.
 class ResultSheet::Host : public ConsoleHost {
 public:
     void pump(KeyInbox& inbox, Pump mode) override {
@@ -23,8 +25,8 @@ public:
     bool interactive() const override { return false; }
     std::unique_ptr<PrinterDevice> open_printer() override { return std::make_unique<Memory>(printed_); }
 
-    const std::string& screen_lines() { return transcript_.text(); }
-    const std::string& printed() const { return printed_; }
+    std::string& screen_lines() { return transcript_.text(); }
+    std::string& printed() { return printed_; }
 
 private:
     class Memory : public PrinterDevice {
@@ -40,14 +42,17 @@ private:
     std::string printed_;
 };
 
-ResultSheet::ResultSheet(Channel channel)
-    : channel_(channel), host_(std::make_unique<Host>()), console_(std::make_unique<Console>(*host_)) {
-    console_->set_number_observer(this);
+ResultSheet::ResultSheet(Channel channel, Form form, std::ostream& out)
+    : channel_(channel), form_(form), out_(out), host_(std::make_unique<Host>()),
+      console_(std::make_unique<Console>(*host_)) {
+    if (form_ == Form::Json) console_->set_number_observer(this);
 }
 
 ResultSheet::~ResultSheet() = default;
 
-void ResultSheet::keys(std::initializer_list<const char*> names) { pending_keys_.assign(names.begin(), names.end()); }
+void ResultSheet::keys(std::initializer_list<const char*> names) {
+    if (form_ == Form::Json) pending_keys_.assign(names.begin(), names.end());
+}
 
 void ResultSheet::number_written(double value, Precision precision) {
     if (pending_keys_.empty()) throw std::logic_error("a result line shows a number without a key");
@@ -56,21 +61,20 @@ void ResultSheet::number_written(double value, Precision precision) {
 }
 
 void ResultSheet::end_result() {
-    results_.push_back(std::move(current_));
-    current_ = nlohmann::ordered_json::object();
-}
-
-std::vector<std::string> ResultSheet::lines() const {
-    // Screen lines end in LF; printer lines in CR LF.
+    // Screen lines end in LF, printer lines in CR LF; what follows the last
+    // line end stays for the next result.
     const bool printer = channel_ == Channel::Printer;
-    const std::string& text = printer ? host_->printed() : host_->screen_lines();
+    std::string& text = printer ? host_->printed() : host_->screen_lines();
     const std::string_view end = printer ? "\r\n" : "\n";
-    std::vector<std::string> out;
     std::size_t from = 0;
     for (std::size_t at; (at = text.find(end, from)) != std::string::npos; from = at + end.size()) {
-        out.push_back(text.substr(from, at - from));
+        if (form_ == Form::Lines) out_.write(text.data() + from, static_cast<std::streamsize>(at - from)) << '\n';
     }
-    return out;
+    text.erase(0, from);
+    if (form_ == Form::Json) {
+        out_ << current_.dump() << '\n';
+        current_ = nlohmann::ordered_json::object();
+    }
 }
 
 nlohmann::ordered_json shown_value(double value, Precision precision) {
