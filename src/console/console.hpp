@@ -91,7 +91,7 @@ private:
     void show_prompt(std::string_view literal, Question question);
     void refuse_entry(const char* message);
     [[noreturn]] void break_stop();
-    // Steps 3 to 5 of a fatal report: the key wait, then the exit.
+    // The end of every report: on a console the key wait with its prompt, then the exit.
     [[noreturn]] void finish_report(int status);
     [[noreturn]] void leave(int status, std::string message = {});
 
