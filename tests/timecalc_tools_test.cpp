@@ -30,31 +30,7 @@ struct ScreenCase {
 
 TEST(TimeTools, WholeScreensOfTheWorkedEntries) {
     const ScreenCase cases[] = {
-        {"sum", testing::tool_screen('A'), "1\n30\n0\n2\n45\n30\n",
-         lines({
-             "TOTALS TWO TIME PERIODS   KWTRIX",
-             "Entry is made in hours, minutes and seconds on separate lines.",
-             "",
-             "ENTER WHOLE HOUR(s):     1",
-             "ENTER WHOLE MINUTE(s):   30",
-             "ENTER WHOLE SECOND(s):   0",
-             "",
-             " 1.5   DECIMAL HOURS",
-             "",
-             "Second entry is made in hours, minutes and seconds on separate lines.",
-             "",
-             "ENTER WHOLE HOUR(s):     2",
-             "ENTER WHOLE MINUTE(s):   45",
-             "ENTER WHOLE SECOND(s):   30",
-             "",
-             " 2.758333   SECOND ENTRY ----- DECIMAL HOURS",
-             " 4.258333      GRAND TOTAL HOURS",
-             "decimal hours:  .2583332 ",
-             "",
-             kZone3 + " 4 HOURS,   15 MINUTES,   29.99954 SECONDS",
-             "",
-             "Press any key to continue.",
-         })},
+        {"sum", testing::tool_screen('A'), "1\n30\n0\n2\n45\n30\n", testing::screen_file("sumtimes")},
         {"difference", testing::tool_screen('B'), "1\n0\n0\n2\n30\n0\n",
          lines({
              "SUBTRACTS TWO TIME PERIODS   KWTRIX",

@@ -98,34 +98,6 @@ std::string lines(std::initializer_list<std::string_view> rows) {
     return s;
 }
 
-std::string menu_text() {
-    return lines({
-        "     Prepared by KWTRIX, Vornhaven, QX",
-        "",
-        "A. SUMTIMES-Totals two time periods.  Entry is hrs., min., sec.",
-        "B. DIFTIMES-Subtracts two time periods.  Entry is hrs., min., sec.",
-        "",
-        "C. UNFOLD---Converts decimal hrs. to hrs., min., sec.",
-        "",
-        "D. FOLDUP---Converts hrs., min., sec. to decimal hours.",
-        "",
-        "E. PHUNIT---Time calculation/MA unit (phase 256).",
-        "                 Entry is orbits per day. ",
-        "F. FORECST--MA Event prediction.  Entry is MA and NASA orbit #.",
-        "",
-        "G. PASSLIST-PRINTS MA events for specific succeeding MA.",
-        "",
-        "H. LOGFORM--PRINTS MA event information.",
-        "",
-        "I. STEPBACK-Single event prediction.",
-        "",
-        "J. REVFIND--Determines orbit #.",
-        "",
-        "K. ORBWORKS-Text file describing this program.",
-        "Q. Enter Q to return to DOS",
-    });
-}
-
 std::string printer_lines(std::initializer_list<std::string_view> rows) {
     std::string s;
     for (auto r : rows) {

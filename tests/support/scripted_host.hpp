@@ -11,6 +11,7 @@
 
 #include "console/console.hpp"
 #include "screen/transcript.hpp"
+#include "screen_files.hpp"
 
 namespace orbworks::testing {
 
@@ -78,9 +79,6 @@ std::vector<ScriptItem> operator+(std::vector<ScriptItem> a, const std::vector<S
 
 // Joins lines with "\n" after each: the expected transcript of those lines.
 std::string lines(std::initializer_list<std::string_view> rows);
-
-// The 23 lines of the menu as the transcript shows them.
-std::string menu_text();
 
 // Printer lines: each followed by CR LF.
 std::string printer_lines(std::initializer_list<std::string_view> rows);
