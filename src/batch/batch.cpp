@@ -150,11 +150,18 @@ std::string batch_usage_text() {
         line.resize(37, ' ');
         text << line << t->letter << ": " << t->summary << "\n";
     }
+    // The counted tools: those that print give blocks, the others steps.
+    std::string blocks, steps;
+    for (const Tool* t : tool_list()) {
+        if (!t->counted) continue;
+        std::string& letters = t->channel == Printer ? blocks : steps;
+        letters += (letters.empty() ? "" : ", ") + std::string(1, t->letter);
+    }
     text << R"(  The entries are read as at the tool's prompts (5%, 1E3 and &HFF too); an
   entry may start with a minus sign (orbworks unfold -0.25), and -- ends the
   options. --json writes one JSON object per result, each value as its text
-  and its exact stored value; --count N gives N blocks (G, H) or steps (I).
-)";
+  and its exact stored value; --count N gives N blocks ()"
+         << blocks << ") or steps (" << steps << ").\n";
     return text.str();
 }
 
