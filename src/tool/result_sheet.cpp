@@ -2,6 +2,9 @@
 
 #include <ostream>
 #include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "console/console_host.hpp"
 #include "numbers/number_text.hpp"
@@ -9,6 +12,23 @@
 #include "tool/exact_decimal.hpp"
 
 namespace orbworks {
+namespace {
+
+// A value as the JSON of a result holds it: the number text that the line
+// shows, without its sign position when that is a blank, and the exact
+// decimal value of the stored number.
+nlohmann::ordered_json shown_value(double value, Precision precision) {
+    std::string text = format_number(value, precision);
+    if (text.front() == ' ') text.erase(0, 1);
+    return {{"text", text}, {"value", exact_decimal(value)}};
+}
+
+}  // namespace
+
+class ResultSheet::Json {
+public:
+    nlohmann::ordered_json current = nlohmann::ordered_json::object();
+};
 
 // A console host with no keyboard and no terminal: the screen's ended lines
 // go to a transcript, the printer's characters to memory, until the result
@@ -45,7 +65,10 @@ private:
 ResultSheet::ResultSheet(Channel channel, Form form, std::ostream& out)
     : channel_(channel), form_(form), out_(out), host_(std::make_unique<Host>()),
       console_(std::make_unique<Console>(*host_)) {
-    if (form_ == Form::Json) console_->set_number_observer(this);
+    if (form_ == Form::Json) {
+        json_ = std::make_unique<Json>();
+        console_->set_number_observer(this);
+    }
 }
 
 ResultSheet::~ResultSheet() = default;
@@ -56,7 +79,7 @@ void ResultSheet::keys(std::initializer_list<const char*> names) {
 
 void ResultSheet::number_written(double value, Precision precision) {
     if (pending_keys_.empty()) throw std::logic_error("a result line shows a number without a key");
-    current_[pending_keys_.front()] = shown_value(value, precision);
+    json_->current[pending_keys_.front()] = shown_value(value, precision);
     pending_keys_.pop_front();
 }
 
@@ -72,15 +95,9 @@ void ResultSheet::end_result() {
     }
     text.erase(0, from);
     if (form_ == Form::Json) {
-        out_ << current_.dump() << '\n';
-        current_ = nlohmann::ordered_json::object();
+        out_ << json_->current.dump() << '\n';
+        json_->current = nlohmann::ordered_json::object();
     }
-}
-
-nlohmann::ordered_json shown_value(double value, Precision precision) {
-    std::string text = format_number(value, precision);
-    if (text.front() == ' ') text.erase(0, 1);
-    return {{"text", text}, {"value", exact_decimal(value)}};
 }
 
 }  // namespace orbworks

@@ -8,10 +8,6 @@
 #include <deque>
 #include <iosfwd>
 #include <memory>
-#include <string>
-#include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "console/console.hpp"
 
@@ -58,12 +54,8 @@ private:
     std::ostream& out_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<Console> console_;
-    nlohmann::ordered_json current_ = nlohmann::ordered_json::object();
+    class Json;
+    std::unique_ptr<Json> json_;  // the current result, in the Json form
 };
-
-// A value as the JSON of a result holds it: the number text that the line
-// shows, without its sign position when that is a blank, and the exact
-// decimal value of the stored number.
-nlohmann::ordered_json shown_value(double value, Precision precision);
 
 }  // namespace orbworks
