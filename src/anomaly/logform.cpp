@@ -59,6 +59,7 @@ void print_block(Console& con, EventSheet& s) {
 
 void run_logform(Console& con) {
     EventSheet s;
+    // The opening and the entries still lie in the section of G's blocks.
     con.set_section(section::kEventListBlock);
     con.clear_screen();
     put_line(con, Screen);

@@ -64,6 +64,7 @@ void print_event_block(Console& con, EventList& s) {
 
 void run_passlist(Console& con) {
     EventList s;
+    // The opening and the entries still lie in the section of F's ticket.
     con.set_section(section::kTicketBody);
     put_line(con, Screen);
     con.clear_screen();

@@ -35,6 +35,8 @@ void combine(TwoPeriods& s, Combine how) {
 void run_two_periods(Console& con, Combine how) {
     const bool sum = how == Combine::Sum;
     TwoPeriods s;
+    // The title lies in the section before the tool's own: the menu's for A,
+    // that of A's entries for B.
     con.set_section(sum ? section::kMenu : section::kSumEntries);
     con.clear_screen();
     con.put_text(Screen, sum ? "TOTALS TWO TIME PERIODS   KWTRIX" : "SUBTRACTS TWO TIME PERIODS   KWTRIX", EndOfLine);

@@ -34,21 +34,21 @@ private:
 };
 
 struct Tool {
-    char letter = 0;                               // its menu letter, upper case
-    std::span<const std::string_view> menu{};    // its lines in the menu
+    char letter = 0;                           // its menu letter, upper case
+    std::span<const std::string_view> menu{};  // its lines in the menu
     // The tool on the screen, from its first step to its return to the menu.
     void (*screen)(Console& con) = nullptr;
 
     // Its batch command; a tool without one has an empty name.
-    std::string_view command{};                // "forecst"
-    std::string_view synopsis{};               // its entries in the usage: "MA ORBIT"
-    std::string_view summary{};                // what it shows: "day and time of an MA event"
-    std::span<const ToolEntry> entries{};
-    bool counted = false;                      // takes --count N: blocks or steps
-    Channel channel = Screen;                  // where its result lines go
-    // The tool's own steps on the entries, `count` times where it is
-    // counted; each result's lines go on the sheet. An arithmetic fault
-    // leaves through ArithmeticFault.
+    std::string_view command{};               // "forecst"
+    std::string_view synopsis{};              // its entries in the usage: "MA ORBIT"
+    std::string_view summary{};               // what it shows: "day and time of an MA event"
+    std::span<const ToolEntry> entries{};     // also what its screen prompts ask for
+    bool counted = false;                     // takes --count N: blocks or steps
+    Channel channel = Screen;                 // where its result lines go
+    // The same steps as the screen run on the batch entries, `count` times
+    // where it is counted, each result's lines on the sheet. An arithmetic
+    // fault leaves through ArithmeticFault.
     void (*results)(const ToolEntries& entries, int count, ResultSheet& sheet) = nullptr;
 };
 
