@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/console.hpp"
+#include "menu/menu.hpp"
 #include "page/page_host.hpp"
-#include "shell/menu.hpp"
 
 int main() {
     orbworks::PageHost host;

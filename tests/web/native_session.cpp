@@ -16,11 +16,11 @@
 #include <string>
 
 #include "console/console.hpp"
+#include "menu/menu.hpp"
 #include "page/page_events.hpp"
 #include "page/page_text.hpp"
 #include "printer/memory_printer.hpp"
 #include "screen/code_page.hpp"
-#include "shell/menu.hpp"
 
 namespace orbworks {
 namespace {
