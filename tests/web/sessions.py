@@ -104,16 +104,16 @@ def on_page(page, session, typed_ahead=False):
     """The page's screen and LPT1.PRN after the session, typed one key each
     time the program waits (or, typed ahead, all at once)."""
     page.open()
-    keys = [spec for spec, _ in tokens(session)]
+    keys = [stroke for stroke, _ in tokens(session)]
     if typed_ahead:
         page.send(*keys)
     else:
-        for spec in keys:
+        for stroke in keys:
             # Once the program has ended, keys are the browser's again (Tab
             # and Enter reach the page's controls).
             if page.wait_idle()["state"] == "ended":
                 break
-            page.send(spec)
+            page.send(stroke)
     s = page.wait_idle()
     s.pop("waiting")
     s["printed"] = page.saved_printout()

@@ -33,9 +33,9 @@ CASES = [
 
 def tmux_names(session):
     names = []
-    for spec, code in sessions.tokens(session):
-        name = next((n for n, (s, c) in sessions.KEYS.items() if (s, c) == (spec, code)), None)
-        names.append(TMUX_KEYS[name] if name else ["-l", spec])
+    for stroke, code in sessions.tokens(session):
+        name = next((n for n, (s, c) in sessions.KEYS.items() if (s, c) == (stroke, code)), None)
+        names.append(TMUX_KEYS[name] if name else ["-l", stroke])
     return names
 
 
