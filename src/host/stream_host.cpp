@@ -51,7 +51,13 @@ void StreamHost::pump(KeyInbox& inbox, Pump mode) {
         return;
     }
     pollfd pfd{in_fd_, POLLIN, 0};
-    int ready = ::poll(&pfd, 1, mode == Pump::Wait ? -1 : 0);
+    int ready = ::poll(&pfd, 1, 0);
+    if (ready == 0 && mode == Pump::Wait) {
+        // Nothing typed ahead: the program is about to wait, so what the
+        // screen shows goes out now. Keys already waiting keep it buffered.
+        flush();
+        ready = ::poll(&pfd, 1, -1);
+    }
     if (ready < 0) {
         if (errno == EINTR && g_break_signal) {
             g_break_signal = 0;
@@ -72,8 +78,8 @@ void StreamHost::pump(KeyInbox& inbox, Pump mode) {
 
 void StreamHost::present(const ScreenModel& screen, bool editing) {
     // An entry being typed is written only when it ends.
+    // It goes out when the program is about to wait (see pump).
     if (!editing) transcript_.write_partial(screen);
-    flush();
 }
 
 void StreamHost::finish(const ScreenModel& screen) {
