@@ -131,6 +131,16 @@ void Console::screen_char(unsigned char c) {
     if (echo_) printer_.put(c);
 }
 
+void Console::screen_chars(std::string_view text) {
+    if (echo_) {
+        // Each character goes to the printer as it comes (a fault stops
+        // there, with the screen showing the text up to that character).
+        for (char c : text) screen_char(static_cast<unsigned char>(c));
+    } else {
+        screen_.put_chars(text);
+    }
+}
+
 void Console::screen_end_line() {
     screen_.end_line();
     if (echo_) printer_.end_line();
@@ -141,16 +151,13 @@ void Console::write_item(Channel channel, std::string_view chars, Separator sepa
     last_read_empty_ = false;
     const bool to_screen = channel == Channel::Screen;
     auto position = [&] { return to_screen ? screen_.cursor_col() : printer_.position(); };
-    auto put = [&](unsigned char c) { to_screen ? screen_char(c) : printer_.put(c); };
     auto end_line = [&] { to_screen ? screen_end_line() : printer_.end_line(); };
 
-    // On the screen without printer echo, characters go in runs.
-    const bool runs = to_screen && !echo_;
     auto put_all = [&](std::string_view text) {
-        if (runs) {
-            screen_.put_chars(text);
+        if (to_screen) {
+            screen_chars(text);
         } else {
-            for (char c : text) put(static_cast<unsigned char>(c));
+            for (char c : text) printer_.put(static_cast<unsigned char>(c));
         }
     };
     static constexpr std::string_view kBlanks = "              ";  // a whole zone
@@ -198,11 +205,8 @@ void Console::clear_screen() {
 void Console::show_prompt(std::string_view literal, Question question) {
     step();
     last_read_empty_ = false;
-    for (char c : literal) screen_char(static_cast<unsigned char>(c));
-    if (question == Question::Mark) {
-        screen_char('?');
-        screen_char(' ');
-    }
+    screen_chars(literal);
+    if (question == Question::Mark) screen_chars("? ");
     host_.present(screen_, false);
 }
 
