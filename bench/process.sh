@@ -9,12 +9,15 @@
 #   passlist --count 10000 against --count 1, time and peak memory;
 #   start-up to Q through a pipe, against a C++ hello world linked the same
 #     way, with the C++ runtime shared and linked in statically.
-# Usage: bash bench/process.sh [build-bench]   (a build with ORBWORKS_BENCH=ON)
+# Usage: bash bench/process.sh [build-bench [OTHER_ORBWORKS]]   (a build with ORBWORKS_BENCH=ON)
+#   OTHER_ORBWORKS, another binary (an earlier version): the two sessions are
+#   also timed side by side against it.
 #   ROUNDS=n (5) rounds of each pair, SOAK_CYCLES=n (1000) cycles of the soak session.
 set -euo pipefail
 build="$(realpath "${1:-build-bench}")"
 program="$build/orbworks"
 timer="$build/bench/side_by_side"
+other="${2:+$(realpath "$2")}"
 rounds=${ROUNDS:-5}
 soak_cycles=${SOAK_CYCLES:-1000}
 work="$(mktemp -d)"
@@ -46,6 +49,13 @@ echo "== screen session: 90,000 selections against cat of its transcript ($(stat
 
 echo "== soak session: $((soak_cycles * 20)) selections, printer to /dev/null, against 1-byte writes of its $(stat -c %s soak.prn) printer bytes"
 "$timer" "$rounds" orbworks soak.in "$program" -- write_singly - "$build/bench/write_singly" soak.prn /dev/null
+
+if [[ -n "$other" ]]; then
+    echo "== screen session: this orbworks against $other"
+    "$timer" "$rounds" orbworks screen.in "$program" -- other screen.in "$other"
+    echo "== soak session: this orbworks against $other"
+    "$timer" "$rounds" orbworks soak.in "$program" -- other soak.in "$other"
+fi
 
 echo "== write calls on standard output per selection (9,000 selections of the screen session, into a pipe)"
 strace -f -qq -e trace=write -o writes.log "$program" <screen_small.in | cat >/dev/null
