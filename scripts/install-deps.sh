@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ make libncurses-dev nlohmann-json3-dev)
 if [[ "${1:-all}" != program ]]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db dpkg-dev file valgrind
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db dpkg-dev file lintian valgrind
                clang libclang-rt-dev)
 fi
 missing=()
