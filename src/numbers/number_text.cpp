@@ -80,8 +80,28 @@ private:
 constexpr std::uint64_t kLow = 10'000'000'000'000'000ULL;  // 10^16
 constexpr std::uint64_t kHigh = kLow * 10;                   // 10^17
 
+#ifdef __SIZEOF_INT128__
+__extension__ typedef unsigned __int128 Uint128;
+
+// The same in 128 bits where it fits: no shift to the left, and mantissa x
+// 10^t below 2^128 (mantissa < 2^53, 10^22 < 2^74). That covers every
+// magnitude from 10^-6 to 10^16, which is where a tool's numbers lie.
+bool scaled_floor_fast(std::uint64_t mantissa, int exp2, int t, std::uint64_t& result) {
+    if (exp2 > 0 || t < 0 || t > 22) return false;
+    Uint128 n = mantissa;
+    for (int i = 0; i < t; ++i) n *= 10;
+    n = -exp2 >= 128 ? 0 : n >> -exp2;
+    result = n > UINT64_MAX ? UINT64_MAX : static_cast<std::uint64_t>(n);
+    return true;
+}
+#else
+bool scaled_floor_fast(std::uint64_t, int, int, std::uint64_t&) { return false; }
+#endif
+
 // floor(|value| x 10^t), exactly, with |value| = mantissa x 2^exp2.
 std::uint64_t scaled_floor(std::uint64_t mantissa, int exp2, int t) {
+    std::uint64_t fast;
+    if (scaled_floor_fast(mantissa, exp2, t, fast)) return fast;
     BigUint n(mantissa);
     if (exp2 > 0) n.shift_left(exp2);
     // Powers of ten in steps of at most 10^9 (floor divisions compose).
