@@ -1,8 +1,9 @@
 // Two commands timed side by side: A B A B ... for a number of rounds, each
 // run with its standard input from a file and its standard output into a
-// pipe that this program empties. Prints the median wall time and peak
-// memory of each and the ratio of the medians, so that the load of a
-// shared machine falls on both alike.
+// pipe that this program empties. Prints the median wall time, CPU time
+// (user and system) and peak memory of each and the ratios of the medians,
+// so that the load of a shared machine falls on both alike. On a loaded
+// machine the wall times wait on the scheduler; the CPU times much less.
 //
 // Usage: side_by_side ROUNDS NAME INPUT COMMAND... -- NAME INPUT COMMAND...
 //   INPUT is a file, or - for /dev/null; COMMAND is the program and its
@@ -26,6 +27,7 @@ struct Side {
     std::string input;
     std::vector<char*> argv;
     std::vector<double> seconds;
+    std::vector<double> cpu_seconds;
     std::vector<double> peak_kib;
     unsigned long long bytes = 0;
 };
@@ -62,6 +64,8 @@ void run_once(Side& side) {
         std::exit(3);
     }
     side.seconds.push_back(took.count());
+    auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    side.cpu_seconds.push_back(secs(usage.ru_utime) + secs(usage.ru_stime));
     side.peak_kib.push_back(static_cast<double>(usage.ru_maxrss));
     side.bytes = bytes;
 }
@@ -73,8 +77,8 @@ double median(std::vector<double> v) {
 }
 
 void show(const Side& s) {
-    std::printf("  %-34s %10.3f ms  peak %8.1f MiB  %llu bytes out\n", s.name.c_str(), median(s.seconds) * 1e3,
-                median(s.peak_kib) / 1024, s.bytes);
+    std::printf("  %-34s %10.3f ms  CPU %10.3f ms  peak %6.1f MiB  %llu bytes out\n", s.name.c_str(),
+                median(s.seconds) * 1e3, median(s.cpu_seconds) * 1e3, median(s.peak_kib) / 1024, s.bytes);
 }
 
 }  // namespace
@@ -97,13 +101,15 @@ int main(int argc, char** argv) {
     }
     run_once(sides[0]);  // warm the caches of both once
     run_once(sides[1]);
-    for (Side& side : sides) side.seconds.clear(), side.peak_kib.clear();
+    for (Side& side : sides) side.seconds.clear(), side.cpu_seconds.clear(), side.peak_kib.clear();
     for (int i = 0; i < rounds; ++i) {
         run_once(sides[0]);
         run_once(sides[1]);
     }
     show(sides[0]);
     show(sides[1]);
-    std::printf("  ratio (median of %d, A B A B): %.2fx\n", rounds, median(sides[0].seconds) / median(sides[1].seconds));
+    std::printf("  ratio (median of %d, A B A B): %.2fx wall, %.2fx CPU\n", rounds,
+                median(sides[0].seconds) / median(sides[1].seconds),
+                median(sides[0].cpu_seconds) / median(sides[1].cpu_seconds));
     return 0;
 }
