@@ -191,7 +191,10 @@ void Console::put_text(Channel channel, std::string_view text, Separator separat
 
 void Console::put_number(Channel channel, double value, Precision precision, Separator separator) {
     if (number_observer_) number_observer_->number_written(value, precision);
-    write_item(channel, format_number(value, precision) + " ", separator);
+    char item[kNumberTextRoom + 1];
+    std::size_t length = format_number_into(value, precision, item);
+    item[length++] = ' ';
+    write_item(channel, std::string_view(item, length), separator);
 }
 
 void Console::clear_screen() {

@@ -14,7 +14,11 @@ namespace {
 constexpr std::size_t kFlushSize = 1 << 16;
 }
 
-StreamHost::StreamHost(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {}
+StreamHost::StreamHost(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
+    // Room for a flush's worth and what a step can add after it: the buffer
+    // never grows, so the memory of a run does not depend on its length.
+    transcript_.text().reserve(2 * kFlushSize);
+}
 
 void StreamHost::decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox) {
     for (std::size_t i = 0; i < n; ++i) {
