@@ -50,6 +50,10 @@ void StreamHost::pump(KeyInbox& inbox, Pump mode) {
     }
     // Only signals can carry a break here, so a step boundary reads nothing.
     if (mode == Pump::Watch) return;
+    read_input(inbox, mode);
+}
+
+void StreamHost::read_input(KeyInbox& inbox, Pump mode) {
     if (ended_) {
         inbox.end_of_input();
         return;
