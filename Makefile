@@ -11,19 +11,27 @@ export NODE_PATH ?= /usr/share/nodejs
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all configure run test fuzz install uninstall package clean web web-run
+.PHONY: all configure configure-tests run test fuzz install uninstall package clean web web-run
 
 all: configure
 	cmake --build $(BUILD)
 
-# A fresh machine gets its packages before the first configure.
+# A fresh machine gets the packages of the program before the first
+# configure; the tests are switched on by the first make test.
 configure:
-	@test -f $(BUILD)/build.ninja || { bash scripts/install-deps.sh && cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS); }
+	@test -f $(BUILD)/build.ninja || { bash scripts/install-deps.sh program && cmake -S . -B $(BUILD) -G Ninja -DORBWORKS_TESTS=OFF $(CMAKE_FLAGS); }
 
-run: all
+configure-tests: configure
+	@bash scripts/install-deps.sh
+	@grep -q '^ORBWORKS_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake $(BUILD) -DORBWORKS_TESTS=ON
+
+# The program alone, not the test suite.
+run: configure
+	cmake --build $(BUILD) --target orbworks
 	./$(BUILD)/orbworks
 
-test: all
+test: configure-tests
+	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
 
 # libFuzzer targets (clang++), each run for FUZZ_SECONDS from its saved corpus.
