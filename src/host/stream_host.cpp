@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "console/console.hpp"
+#include "host/output_write.hpp"
 #include "printer/printer_open.hpp"
 
 namespace orbworks {
@@ -83,17 +84,9 @@ void StreamHost::finish(const ScreenModel& screen) {
 
 void StreamHost::flush() {
     std::string& out = transcript_.text();
-    std::size_t done = 0;
-    while (done < out.size()) {
-        ssize_t n = ::write(out_fd_, out.data() + done, out.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            out.clear();
-            throw ProgramEnd{kExitFault, {}};  // the output is gone: nobody reads on
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    const int error = write_all(out_fd_, out);
     out.clear();
+    if (error) throw output_failed(error);  // the output is gone: nobody reads on
 }
 
 std::unique_ptr<PrinterDevice> StreamHost::open_printer() { return open_configured_printer(); }

@@ -10,6 +10,7 @@
 
 #include "console/console.hpp"
 #include "printer/printer_open.hpp"
+#include "host/output_write.hpp"
 #include "host/program_signals.hpp"
 
 namespace orbworks {
@@ -40,14 +41,9 @@ void TerminalHost::update_size() {
 }
 
 void TerminalHost::write_out(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(out_fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            terminal_lost();
-        }
-        done += static_cast<std::size_t>(n);
+    if (const int error = write_all(out_fd_, bytes)) {
+        modes_.restore();
+        throw output_failed(error);
     }
 }
 

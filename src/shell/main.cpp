@@ -1,4 +1,5 @@
 // orbworks: mean-anomaly event times of OSCAR 13, on an 80x25 console.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -6,11 +7,14 @@
 #include <unistd.h>
 
 #include "console/console.hpp"
+#include "host/output_write.hpp"
 #include "host/program_signals.hpp"
+#include "host/standard_descriptors.hpp"
 #include "host/stream_host.hpp"
 #include "host/terminal_host.hpp"
 #include "shell/command_line.hpp"
 #include "shell/menu.hpp"
+#include "settings/settings.hpp"
 
 namespace {
 
@@ -29,7 +33,13 @@ std::unique_ptr<orbworks::ConsoleHost> make_host() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orbworks::open_missing_standard_descriptors();
     if (auto status = orbworks::handle_command_line(argc, argv)) return *status;
+    // A bad setting is refused before the terminal is touched.
+    if (auto read = orbworks::read_settings(); auto* refusal = std::get_if<std::string>(&read)) {
+        std::fprintf(stderr, "%s\n", refusal->c_str());
+        return orbworks::kExitBadSetting;
+    }
     orbworks::install_program_signals();
     orbworks::ProgramEnd end{orbworks::kExitFault, {}};
     try {
@@ -43,5 +53,10 @@ int main(int argc, char** argv) {
         end = {orbworks::kExitFault, "orbworks: stopped by an unexpected error"};
     }
     if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
+    if (end.status == orbworks::kExitClosedPipe) {
+        // As a filter ends when its reader has gone: by SIGPIPE itself.
+        std::signal(SIGPIPE, SIG_DFL);
+        std::raise(SIGPIPE);
+    }
     return end.status;
 }
