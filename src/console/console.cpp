@@ -71,7 +71,10 @@ void Console::step() {
             pause_marks_.clear();
             break;
         }
-        wait_for_input(false);
+        // Wait in the kernel for a key typed after the Pause, whatever keys
+        // typed before it are still queued.
+        host_.present(screen_, false);
+        host_.pump(*this, ConsoleHost::Pump::Wait);
         if (pending_breaks_) break_stop();
     }
 }

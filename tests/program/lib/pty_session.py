@@ -90,6 +90,8 @@ class Session:
 
     def end_status(self, timeout=10, keep_reading=True):
         """The status as a shell gives it (128 + the signal), or None."""
+        if self.status is not None:
+            return self.status
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             pid, status = os.waitpid(self.pid, os.WNOHANG)

@@ -1,0 +1,175 @@
+"""Hostile ways of running the program on a terminal; each case prints
+FAIL lines. Usage: python3 pty_cases.py BINARY [CASE...]"""
+import os
+import signal
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+from pty_session import Session  # noqa: E402
+
+BINARY = os.path.realpath(sys.argv[1])
+WORK = tempfile.mkdtemp()
+PRINTER = {"ORBWORKS_PRINTER": os.path.join(WORK, "lpt1.prn")}
+failures = []
+
+
+def check(name, condition, detail=""):
+    if not condition:
+        failures.append(f"{name}: {detail}")
+
+
+def started(env=None, **kw):
+    s = Session(BINARY, env={**PRINTER, **(env or {})}, cwd=WORK, **kw)
+    if not s.wait_for("ENTER SELECTION:"):
+        s.close()
+        raise RuntimeError("the menu never came")
+    return s
+
+
+def resize_storm(s, count):
+    # Each SIGWINCH draws the whole screen again.
+    for _ in range(count):
+        os.kill(s.pid, signal.SIGWINCH)
+        time.sleep(0.005)
+
+
+def pause_waits_in_the_kernel():
+    # A Pause that comes in the same read as keys not yet used: the pause
+    # must wait for a new key without spinning, at the menu, in an entry and
+    # at F's key loop.
+    cases = [("menu", b"", b"C\r\x1e"), ("entry", b"C\r", b"1\x1e"), ("key loop", b"F\r0\r3000\r", b"P\x1e")]
+    for name, before, burst in cases:
+        s = started()
+        try:
+            if before:
+                s.send(before)
+                s.read_for(0.5)
+            s.send_in_one_burst(burst)
+            s.read_for(0.3)
+            ticks = s.cpu_ticks()
+            s.read_for(2.0)
+            used = s.cpu_ticks() - ticks
+            check(f"pause after keys ({name})", used < 30, f"{used} CPU ticks in 2 s while paused")
+            os.kill(s.pid, signal.SIGTERM)
+            check(f"pause after keys ({name}): SIGTERM", s.end_status() == 143)
+            check(f"pause after keys ({name}): modes", s.modes_restored())
+        finally:
+            s.close()
+
+
+def sigterm_while_output_is_held():
+    # Nothing reads the terminal: the program is blocked writing. SIGTERM and
+    # SIGQUIT still end it at once, with the modes back.
+    for sig, status in ((signal.SIGTERM, 143), (signal.SIGQUIT, 131)):
+        s = started()
+        try:
+            resize_storm(s, 150)  # some 300 KB of redraws, far more than the terminal holds
+            time.sleep(0.3)
+            os.kill(s.pid, sig)
+            got = s.end_status(timeout=3, keep_reading=False)
+            check(f"{sig.name} with the output held", got == status, f"status {got} within 3 s")
+            check(f"{sig.name} with the output held: modes", got is None or s.modes_restored())
+        finally:
+            s.close()
+
+
+def nonblocking_terminal_waits():
+    # Another program left O_NONBLOCK on the terminal: output that has to
+    # wait waits, and the program goes on.
+    s = started(nonblocking=True)
+    try:
+        resize_storm(s, 150)
+        time.sleep(0.5)
+        check("non-blocking terminal: still running", s.end_status(timeout=0.1, keep_reading=False) is None,
+              f"ended with {s.status}")
+        s.read_for(1.0)
+        s.send(b"Q\r")
+        got = s.end_status()
+        check("non-blocking terminal: Q", got == 0, f"status {got}")
+    finally:
+        s.close()
+
+
+def paste_flood_stays_small():
+    # Megabytes pasted into an entry: memory stays small, the beeps are few,
+    # and the program takes keys again soon after the paste ends.
+    s = started()
+    try:
+        s.send(b"C\r")
+        s.read_for(0.5)
+        peak_before = s.peak_memory_kb()
+        size = 4 << 20
+        done = threading.Event()
+
+        def paste():
+            chunk = b"1" * 65536
+            for _ in range(size // len(chunk)):
+                os.write(s.master, chunk)
+            done.set()
+
+        threading.Thread(target=paste, daemon=True).start()
+        start = time.monotonic()
+        while not done.is_set() and time.monotonic() - start < 60:
+            s.read_some(0.05)
+        check("paste: written", done.is_set(), "the paste did not go in within 60 s")
+        mark = len(s.output)
+        s.send(b"\x07")  # Ctrl+G: a break, once the keys before it are taken
+        check("paste: keys taken again soon", s.wait_for("*Break*", timeout=5), "no *Break* within 5 s")
+        grown = s.peak_memory_kb() - peak_before
+        check("paste: memory", grown < 16384, f"peak memory grew by {grown} kB")
+        bells = s.output.count(b"\x07")
+        check("paste: beeps coalesced", bells < 2000, f"{bells} BEL written for {size} keys")
+        del mark
+        s.send(b"k")
+        s.end_status()
+    finally:
+        s.close()
+
+
+def bad_setting_leaves_the_terminal_alone():
+    s = Session(BINARY, env={"ORBWORKS_PRINTER_TIMEOUT_MS": "abc"})
+    try:
+        got = s.end_status()
+        s.read_for(0.2)
+        check("bad setting on a terminal: status", got == 2, f"status {got}")
+        check("bad setting on a terminal: nothing drawn", b"\x1b" not in s.output, repr(bytes(s.output[:80])))
+        check("bad setting on a terminal: message", b"ORBWORKS_PRINTER_TIMEOUT_MS='abc'" in s.output)
+        check("bad setting on a terminal: modes", s.modes_restored())
+    finally:
+        s.close()
+
+
+def terminal_without_cursor_addressing_gets_the_transcript():
+    for term in ("dumb", "no-such-terminal-here"):
+        s = Session(BINARY, env={**PRINTER, "TERM": term}, cwd=WORK)
+        try:
+            shown = s.wait_for("Q. Enter Q to return to DOS\r\n")
+            check(f"TERM={term}: the menu as lines", shown, repr(bytes(s.output[-200:])))
+            s.send(b"Q\r")
+            got = s.end_status()
+            check(f"TERM={term}: Q", got == 0, f"status {got}")
+            check(f"TERM={term}: no control sequences", b"\x1b" not in s.output,
+                  repr(bytes(s.output[:120])))
+            check(f"TERM={term}: modes", s.modes_restored())
+        finally:
+            s.close()
+
+
+CASES = [pause_waits_in_the_kernel, sigterm_while_output_is_held, nonblocking_terminal_waits,
+         paste_flood_stays_small, bad_setting_leaves_the_terminal_alone,
+         terminal_without_cursor_addressing_gets_the_transcript]
+chosen = sys.argv[2:]
+for case in CASES:
+    if chosen and case.__name__ not in chosen:
+        continue
+    try:
+        case()
+    except Exception as e:  # a case that cannot even start is a failure
+        failures.append(f"{case.__name__}: {e!r}")
+for f in failures:
+    print("FAIL:", f)
+print("terminal (pty): ok" if not failures else f"terminal (pty): {len(failures)} failed")
+sys.exit(1 if failures else 0)
