@@ -156,6 +156,7 @@ void install_program_signals() {
     });
     ::signal(SIGPIPE, SIG_IGN);  // a printer pipe that has gone is a printer fault
     ::signal(SIGXFSZ, SIG_IGN);  // a printer file at the size limit is out of paper
+    ::signal(SIGCHLD, SIG_DFL);  // the printing command's status is the program's to take
 }
 
 int signal_wake_fd() { return g_wake_pipe[0]; }

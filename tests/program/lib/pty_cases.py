@@ -158,7 +158,50 @@ def terminal_without_cursor_addressing_gets_the_transcript():
             s.close()
 
 
-CASES = [pause_waits_in_the_kernel, sigterm_while_output_is_held, nonblocking_terminal_waits,
+def zombie_children(pid):
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == pid and fields[0] == "Z":
+            found.append(int(entry))
+    return found
+
+
+def printer_command_keeps_off_the_screen():
+    # The command says something on standard error and ends after one byte.
+    # Its words wait until the program has ended; the next printout is a
+    # Device fault, and the command is reaped by then.
+    command = "|echo from the command >&2; head -c 1 >/dev/null"
+    s = started({"ORBWORKS_PRINTER": command})
+    try:
+        s.send(b"F\r0\r3000\r")
+        check("printer command: F", s.wait_for("PRESS P TO PRINT"))
+        s.send(b"P")
+        s.read_for(1.0)
+        check("printer command: its words wait", b"from the command" not in s.output)
+        s.send(b"P")
+        check("printer command: Device fault", s.wait_for("Device fault in line 60"))
+        s.read_for(0.5)
+        check("printer command: reaped", not zombie_children(s.pid), f"zombies {zombie_children(s.pid)}")
+        s.send(b"k")
+        got = s.end_status()
+        check("printer command: status", got == 1, f"status {got}")
+        end_of_screen = s.output.rfind(b"Hit any key to return to system")
+        words = s.output.find(b"from the command")
+        check("printer command: its words after the screen", words > end_of_screen >= 0,
+              repr(bytes(s.output[-200:])))
+        check("printer command: modes", s.modes_restored())
+    finally:
+        s.close()
+
+
+CASES = [printer_command_keeps_off_the_screen, pause_waits_in_the_kernel, sigterm_while_output_is_held, nonblocking_terminal_waits,
          paste_flood_stays_small, bad_setting_leaves_the_terminal_alone,
          terminal_without_cursor_addressing_gets_the_transcript]
 chosen = sys.argv[2:]
