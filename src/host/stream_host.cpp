@@ -15,7 +15,8 @@ namespace {
 constexpr std::size_t kFlushSize = 1 << 16;
 }
 
-StreamHost::StreamHost(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {}
+StreamHost::StreamHost(int in_fd, int out_fd, bool shows_prompts)
+    : in_fd_(in_fd), out_fd_(out_fd), shows_prompts_(shows_prompts) {}
 
 void StreamHost::decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -72,8 +73,9 @@ void StreamHost::pump(KeyInbox& inbox, Pump mode) {
 }
 
 void StreamHost::present(const ScreenModel& screen, bool editing) {
-    // An entry being typed is written only when it ends.
-    if (!editing) transcript_.write_partial(screen);
+    // An entry being typed is written only when it ends (its prompt first
+    // where a user at a terminal waits to see it).
+    if (!editing || shows_prompts_) transcript_.write_partial(screen);
     flush();
 }
 

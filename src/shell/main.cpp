@@ -11,6 +11,7 @@
 #include "host/program_signals.hpp"
 #include "host/standard_descriptors.hpp"
 #include "host/stream_host.hpp"
+#include "host/terminal_capability.hpp"
 #include "host/terminal_host.hpp"
 #include "printer/printer_command_report.hpp"
 #include "shell/command_line.hpp"
@@ -19,16 +20,18 @@
 
 namespace {
 
-// A terminal when standard input and output are both terminals, else a stream.
+// A terminal when standard input and output are both terminals that can
+// place the cursor, else a stream.
 std::unique_ptr<orbworks::ConsoleHost> make_host() {
-    if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
+    const bool terminal = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
+    if (terminal && orbworks::terminal_places_cursor(STDOUT_FILENO)) {
         try {
             return std::make_unique<orbworks::TerminalHost>(STDIN_FILENO, STDOUT_FILENO);
         } catch (const std::system_error&) {
             // Not a terminal after all: fall back to the plain stream.
         }
     }
-    return std::make_unique<orbworks::StreamHost>(STDIN_FILENO, STDOUT_FILENO);
+    return std::make_unique<orbworks::StreamHost>(STDIN_FILENO, STDOUT_FILENO, terminal);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ BINARY = os.path.realpath(sys.argv[1])
 WORK = tempfile.mkdtemp()
 PRINTER = {"ORBWORKS_PRINTER": os.path.join(WORK, "lpt1.prn")}
 failures = []
+BEL = b"\x07"
 
 
 def check(name, condition, detail=""):
@@ -115,16 +116,20 @@ def paste_flood_stays_small():
         while not done.is_set() and time.monotonic() - start < 60:
             s.read_some(0.05)
         check("paste: written", done.is_set(), "the paste did not go in within 60 s")
-        mark = len(s.output)
-        s.send(b"\x07")  # Ctrl+G: a break, once the keys before it are taken
-        check("paste: keys taken again soon", s.wait_for("*Break*", timeout=5), "no *Break* within 5 s")
+        s.send(b"\r")  # Enter, behind whatever the keyboard buffer kept
+        sent = time.monotonic()
+        taken = s.wait_for("Redo from start", timeout=5)
+        check("paste: keys taken again soon", taken, "Enter not taken within 5 s")
+        if os.environ.get("PTY_CASES_VERBOSE"):
+            print(f"paste: {time.monotonic() - start:.1f} s to paste, break after {time.monotonic() - sent:.1f} s,"
+                  f" peak +{s.peak_memory_kb() - peak_before} kB, {s.output.count(BEL)} BEL")
         grown = s.peak_memory_kb() - peak_before
         check("paste: memory", grown < 16384, f"peak memory grew by {grown} kB")
-        bells = s.output.count(b"\x07")
+        bells = s.output.count(BEL)
         check("paste: beeps coalesced", bells < 2000, f"{bells} BEL written for {size} keys")
-        del mark
-        s.send(b"k")
-        s.end_status()
+        s.send(b"\x07")
+        s.wait_for("*Break*")
+        check("paste: break", s.answer_key_wait() == 130)
     finally:
         s.close()
 
@@ -189,8 +194,7 @@ def printer_command_keeps_off_the_screen():
         check("printer command: Device fault", s.wait_for("Device fault in line 60"))
         s.read_for(0.5)
         check("printer command: reaped", not zombie_children(s.pid), f"zombies {zombie_children(s.pid)}")
-        s.send(b"k")
-        got = s.end_status()
+        got = s.answer_key_wait()
         check("printer command: status", got == 1, f"status {got}")
         end_of_screen = s.output.rfind(b"Hit any key to return to system")
         words = s.output.find(b"from the command")

@@ -76,6 +76,15 @@ class Session:
         time.sleep(0.1)
         os.kill(self.pid, signal.SIGCONT)
 
+    def answer_key_wait(self, key=b"k"):
+        """A report's key wait drops keys typed during its short pause: send
+        the key again until the program ends; its status."""
+        for _ in range(8):
+            self.send(key)
+            if self.end_status(timeout=0.5) is not None:
+                return self.status
+        return None
+
     def cpu_ticks(self):
         with open(f"/proc/{self.pid}/stat") as f:
             fields = f.read().rsplit(")", 1)[1].split()
