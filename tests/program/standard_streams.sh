@@ -7,14 +7,6 @@
 set -u
 source "$(dirname "$0")/lib/common.sh" "$1"
 
-fail=0
-check() {  # name expected actual
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1"; diff <(printf '%s\n' "$2") <(printf '%s\n' "$3"); fail=1
-    fi
-}
-menu=$(menu; echo x); menu=${menu%x}
-
 # Each case has 10 s; a program that waits on its own pipe is cut off (124).
 limit() { timeout -k 2 10 "$@"; }
 
