@@ -116,12 +116,16 @@ def paste_flood_stays_small():
         while not done.is_set() and time.monotonic() - start < 60:
             s.read_some(0.05)
         check("paste: written", done.is_set(), "the paste did not go in within 60 s")
-        s.send(b"\r")  # Enter, behind whatever the keyboard buffer kept
+        # Enter, behind whatever the keyboard buffer kept: a key that finds
+        # the buffer still full is refused, so it is typed again each second.
         sent = time.monotonic()
-        taken = s.wait_for("Redo from start", timeout=5)
+        taken = False
+        while not taken and time.monotonic() - sent < 5:
+            s.send(b"\r")
+            taken = s.wait_for("Redo from start", timeout=1)
         check("paste: keys taken again soon", taken, "Enter not taken within 5 s")
         if os.environ.get("PTY_CASES_VERBOSE"):
-            print(f"paste: {time.monotonic() - start:.1f} s to paste, break after {time.monotonic() - sent:.1f} s,"
+            print(f"paste: {time.monotonic() - start:.1f} s to paste, Enter taken after {time.monotonic() - sent:.1f} s,"
                   f" peak +{s.peak_memory_kb() - peak_before} kB, {s.output.count(BEL)} BEL")
         grown = s.peak_memory_kb() - peak_before
         check("paste: memory", grown < 16384, f"peak memory grew by {grown} kB")

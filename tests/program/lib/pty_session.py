@@ -108,6 +108,8 @@ class Session:
                 self.status = os.waitstatus_to_exitcode(status)
                 if self.status < 0:
                     self.status = 128 - self.status
+                while keep_reading and self.read_some(0.2):
+                    pass  # what it wrote last
                 return self.status
             if keep_reading:
                 self.read_some(0.05)
