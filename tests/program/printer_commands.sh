@@ -26,7 +26,8 @@ while IFS='|' read -r command how; do
         fi
         # Either the printout went into the pipe and the menu ended the
         # run, or the command had gone before and the report ended it.
-        if ! grep -qxF -e "ENTER SELECTION: Q" -e "$report_line" out.txt; then
+        # (The report names the section that was printing: F's lines 60 and 70.)
+        if ! grep -qxE -e "ENTER SELECTION: Q" -e "Device fault in line [67]0 of module ORBWORKS at address 0000:00(3C|46)" out.txt; then
             echo "FAIL: |$command: transcript ends [$(tail -n 2 out.txt)]"; fail=1; break
         fi
     done
