@@ -34,9 +34,9 @@ printf 'Q\n' | limit "$binary" >/dev/full 2>err.txt; rc=$?
 check "full output: status" 1 "$rc"
 check "full output: message" "orbworks: cannot write to standard output: No space left on device" "$(cat err.txt)"
 
-# A reader that stops reading: quiet, status 141, in the menu loop and at a
-# key wait alike.
-for input in K M; do
+# A reader that stops reading: quiet, status 141, in the menu loop and
+# between the information screen and the menu alike.
+for input in M $'K\nM'; do
     yes "$input" | limit "$binary" 2>err.txt | head -c100 >/dev/null
     rc=${PIPESTATUS[1]}
     check "closed pipe after '$input': status" 141 "$rc"
