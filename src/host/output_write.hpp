@@ -5,13 +5,9 @@
 
 #include <string_view>
 
-#include "console/console.hpp"
+#include "console/program_end.hpp"
 
 namespace orbworks {
-
-// The status of a program whose reader has gone, as a filter killed by
-// SIGPIPE gives it (128 + 13).
-inline constexpr int kExitClosedPipe = 141;
 
 // 0 when every byte was written, else the errno of the failure.
 int write_all(int fd, std::string_view bytes);

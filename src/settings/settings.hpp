@@ -20,7 +20,6 @@ namespace orbworks {
 inline constexpr const char* kDefaultPrinterFile = "LPT1.PRN";
 inline constexpr std::chrono::milliseconds kDefaultPrinterTimeout{5000};
 inline constexpr long kLongestPrinterTimeoutMs = 3'600'000;
-inline constexpr int kExitBadSetting = 2;
 
 struct Settings {
     std::string printer_place = kDefaultPrinterFile;

@@ -15,7 +15,7 @@
 #include "host/terminal_host.hpp"
 #include "printer/printer_command_report.hpp"
 #include "shell/command_line.hpp"
-#include "shell/menu.hpp"
+#include "menu/menu.hpp"
 #include "settings/settings.hpp"
 
 namespace {
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     // A bad setting is refused before the terminal is touched.
     if (auto read = orbworks::read_settings(); auto* refusal = std::get_if<std::string>(&read)) {
         std::fprintf(stderr, "%s\n", refusal->c_str());
-        return orbworks::kExitBadSetting;
+        return orbworks::kExitUsage;
     }
     orbworks::install_program_signals();
     orbworks::ProgramEnd end{orbworks::kExitFault, {}};
