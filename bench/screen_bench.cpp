@@ -23,7 +23,7 @@ void BM_line_end_scrolling(benchmark::State& state) {
     for (auto _ : state) {
         screen.put_chars(kLine);
         screen.end_line();
-        if (transcript.text().size() > (1 << 16)) transcript.text().clear();
+        if (transcript.text().size() > (1 << 16)) transcript.take(transcript.text().size());
     }
     benchmark::DoNotOptimize(screen.cell(0, 0));
 }
@@ -42,7 +42,7 @@ void BM_line_end_cleared(benchmark::State& state) {
             screen.clear_text_area();
             lines = 0;
         }
-        if (transcript.text().size() > (1 << 16)) transcript.text().clear();
+        if (transcript.text().size() > (1 << 16)) transcript.take(transcript.text().size());
     }
     benchmark::DoNotOptimize(screen.cell(0, 0));
 }

@@ -165,6 +165,45 @@ TEST(LineEditor, InputEndingInsideAnEntry) {
     EXPECT_FALSE(none.end.message.empty());
 }
 
+TEST(LineEditor, EntriesTypedAheadEndAsIfShownAtEveryKey) {
+    // Typed ahead, an entry is drawn only when it ends; shown at every key,
+    // it is drawn each time. Screen, cursor, transcript and beeps agree.
+    using namespace keys;
+    auto at_bottom = [](std::string prompt) {
+        return [prompt](Console& con) {
+            for (int i = 0; i < 23; ++i) con.put_text(Screen, "row " + std::to_string(i), EndOfLine);
+            g_entry = con.prompt_text(prompt);
+        };
+    };
+    const struct {
+        const char* name;
+        ToolBody tool;
+        std::vector<ScriptItem> keys;
+    } cases[] = {
+        {"runs below line 24, then erased", at_bottom("> "), typed(std::string(200, 'q')) + k(kEsc) + typed("ab\n")},
+        {"shrinks back over a line end", at_bottom("> "),
+         typed(std::string(100, 'q')) + std::vector<ScriptItem>(30, Key::character(kBackspace)) + typed("\n")},
+        {"prompt ends in column 80 of line 24", at_bottom(std::string(80, 'p')), typed("a\n")},
+        {"input ends in an empty entry at column 80", at_bottom(std::string(80, 'p')), {}},
+        {"input ends after an erased entry", text_tool, typed("abc") + k(kEsc)},
+        {"break after editing", text_tool, typed("abcd") + x(kLeft) + x(kLeft) + k(kCtrlC)},
+        {"labels shown while typing", at_bottom("> "), typed(std::string(90, 'l')) + k(20) + typed("m\n")},
+        {"insert, tab and deletes", text_tool,
+         typed("abcdef") + x(kHome) + x(kIns) + k(kTab) + x(kDel) + x(kEnd) + k(kBackspace) + typed("\n")},
+        {"full entry beeps", text_tool, typed(std::string(260, 'f') + "\n")},
+    };
+    for (const auto& c : cases) {
+        const auto ahead = run_tool_with(c.tool, c.keys);
+        const auto shown = run_tool_with(c.tool, c.keys, [](ScriptedHost& host) { host.keys_one_by_one_ = true; });
+        EXPECT_EQ(ahead.screen, shown.screen) << c.name;
+        EXPECT_EQ(ahead.cursor_row, shown.cursor_row) << c.name;
+        EXPECT_EQ(ahead.cursor_col, shown.cursor_col) << c.name;
+        EXPECT_EQ(ahead.transcript, shown.transcript) << c.name;
+        EXPECT_EQ(ahead.beeps, shown.beeps) << c.name;
+        EXPECT_EQ(ahead.end.status, shown.end.status) << c.name;
+    }
+}
+
 // Reads keys until M, then shows each key text's character codes.
 void key_loop_tool(Console& con) {
     std::string seen;

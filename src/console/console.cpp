@@ -61,6 +61,12 @@ void Console::end_of_input() { input_ended_ = true; }
 
 void Console::step() {
     host_.pump(*this, ConsoleHost::Pump::Watch);
+    // Almost every step finds nothing to do: one test, at every output item.
+    if (pending_breaks_ || pending_echo_toggles_ || !pause_marks_.empty()) [[unlikely]]
+        act_on_watched();
+}
+
+void Console::act_on_watched() {
     if (pending_breaks_) break_stop();
     if (pending_echo_toggles_ % 2) echo_ = !echo_;
     pending_echo_toggles_ = 0;
@@ -83,7 +89,7 @@ void Console::step() {
         }
         // Wait in the kernel for a key typed after the Pause, whatever keys
         // typed before it are still queued.
-        host_.present(screen_, false);
+        show_screen(false);
         host_.pump(*this, ConsoleHost::Pump::Wait);
         if (pending_breaks_) break_stop();
     }
@@ -92,8 +98,18 @@ void Console::step() {
 void Console::wait_for_input(bool editing) {
     host_.pump(*this, ConsoleHost::Pump::Poll);
     if (!keys_.empty() || input_ended_) return;
-    host_.present(screen_, editing);
+    show_screen(editing);
     host_.pump(*this, ConsoleHost::Pump::Wait);
+}
+
+void Console::show_screen(bool editing) {
+    if (entry_) entry_->draw();
+    host_.present(screen_, editing);
+}
+
+void Console::settle_entry() {
+    if (entry_) entry_->draw();
+    entry_ = nullptr;
 }
 
 bool Console::next_key(Key& k) {
@@ -159,41 +175,66 @@ void Console::screen_end_line() {
     if (echo_) printer_.end_line();
 }
 
+// Where an output statement writes: the screen (each character echoed to
+// the printer while echo is on) or the printer.
+struct Console::ScreenOut {
+    Console& con;
+    int position() const { return con.screen_.cursor_col(); }
+    void put(std::string_view text) const { con.screen_.put_chars(text); }
+    void end_line() const { con.screen_.end_line(); }
+};
+
+struct Console::EchoedScreenOut {
+    Console& con;
+    int position() const { return con.screen_.cursor_col(); }
+    void put(std::string_view text) const { con.screen_chars(text); }
+    void end_line() const { con.screen_end_line(); }
+};
+
+struct Console::PrinterOut {
+    Console& con;
+    int position() const { return con.printer_.position(); }
+    void put(std::string_view text) const {
+        for (char c : text) con.printer_.put(static_cast<unsigned char>(c));
+    }
+    void end_line() const { con.printer_.end_line(); }
+};
+
 void Console::write_item(Channel channel, std::string_view chars, Separator separator) {
     step();
     last_read_empty_ = false;
-    const bool to_screen = channel == Channel::Screen;
-    auto position = [&] { return to_screen ? screen_.cursor_col() : printer_.position(); };
-    auto end_line = [&] { to_screen ? screen_end_line() : printer_.end_line(); };
+    if (channel == Channel::Printer) {
+        write_item_to(PrinterOut{*this}, chars, separator);
+    } else if (echo_) {
+        write_item_to(EchoedScreenOut{*this}, chars, separator);
+    } else {
+        write_item_to(ScreenOut{*this}, chars, separator);
+    }
+}
 
-    auto put_all = [&](std::string_view text) {
-        if (to_screen) {
-            screen_chars(text);
-        } else {
-            for (char c : text) printer_.put(static_cast<unsigned char>(c));
-        }
-    };
+template <class Out>
+void Console::write_item_to(const Out& out, std::string_view chars, Separator separator) {
     static constexpr std::string_view kBlanks = "              ";  // a whole zone
 
     const int length = static_cast<int>(chars.size());
-    if (position() > 0 && length > kWidth - position()) end_line();
-    put_all(chars);
+    if (out.position() > 0 && length > kWidth - out.position()) out.end_line();
+    out.put(chars);
 
     switch (separator) {
         case Separator::Glued:
             break;
         case Separator::NextZone: {
-            const int p = position();
+            const int p = out.position();
             const int blanks = kZoneWidth - p % kZoneWidth;
             if (blanks + kZoneWidth <= kWidth - p) {
-                put_all(kBlanks.substr(0, static_cast<std::size_t>(blanks)));
+                out.put(kBlanks.substr(0, static_cast<std::size_t>(blanks)));
             } else {
-                end_line();
+                out.end_line();
             }
             break;
         }
         case Separator::EndOfLine:
-            end_line();
+            out.end_line();
             break;
     }
 }
@@ -223,7 +264,7 @@ void Console::show_prompt(std::string_view literal, Question question) {
     last_read_empty_ = false;
     screen_chars(literal);
     if (question == Question::Mark) screen_chars("? ");
-    host_.present(screen_, false);
+    show_screen(false);
 }
 
 void Console::refuse_entry(const char* message) {
@@ -261,6 +302,7 @@ std::string Console::prompt_text(std::string_view literal, Question question) {
 // ---- stops -------------------------------------------------------------
 
 void Console::leave(int status, std::string message) {
+    settle_entry();
     printer_.close();
     host_.finish(screen_);
     throw ProgramEnd{status, std::move(message)};
@@ -306,6 +348,7 @@ void Console::fatal_stop(std::string_view message, int line_number) {
 }
 
 void Console::break_stop() {
+    settle_entry();
     keys_.clear();
     pause_marks_.clear();
     pending_breaks_ = 0;
@@ -317,7 +360,7 @@ void Console::finish_report(int status) {
     if (host_.interactive()) {
         report_new_line();
         report_text("Hit any key to return to system");
-        host_.present(screen_, false);
+        show_screen(false);
         host_.pause_before_exit();
         host_.pump(*this, ConsoleHost::Pump::Poll);
         keys_.clear();
@@ -344,20 +387,35 @@ void Console::toggle_label_line() {
 }
 
 std::string Console::edit_entry() {
+    // Nobody sees the entry between keys unless the screen is shown (a
+    // terminal shows it at every wait for a key), so it is drawn then, and
+    // at Enter; keys typed ahead into a stream are not drawn one by one.
     LineEditor editor(screen_);
+    entry_ = &editor;
+    struct Forget {
+        LineEditor*& entry;
+        ~Forget() { entry = nullptr; }
+    } forget{entry_};
     for (;;) {
-        editor.draw();
+        if (editor.must_draw()) editor.draw();
         Key k;
         if (!next_key(k)) {
-            if (editor.text().empty()) throw InputEnded{};
+            if (editor.text().empty()) {
+                settle_entry();
+                throw InputEnded{};
+            }
             break;  // the last line of the input, without its line end
         }
         const LineEditor::Next next = editor.key(k);
         if (next == LineEditor::Next::Done) break;
         if (next == LineEditor::Next::Beep) host_.beep();
         if (next == LineEditor::Next::Break) break_stop();
-        if (next == LineEditor::Next::Labels) toggle_label_line();
+        if (next == LineEditor::Next::Labels) {
+            editor.draw();
+            toggle_label_line();
+        }
     }
+    entry_ = nullptr;
     editor.finish();
     if (echo_) {
         for (char c : editor.text()) printer_.put(static_cast<unsigned char>(c));

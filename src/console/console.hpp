@@ -41,6 +41,8 @@ public:
     virtual void number_written(double value, Precision precision) = 0;
 };
 
+class LineEditor;
+
 class Console : private KeyInbox {
 public:
     // Keys typed ahead that a terminal's keyboard buffer holds.
@@ -85,11 +87,17 @@ private:
 
     // One step boundary: act on break, pause and echo requests.
     void step();
+    [[gnu::noinline]] void act_on_watched();
     // The next key, waiting for one; acts on watched requests meanwhile.
     // Returns false at the end of input.
     bool next_key(Key& k);
     // Show the screen and wait in the kernel for input.
     void wait_for_input(bool editing);
+    // The host shows the screen as it is, an entry being typed drawn first.
+    void show_screen(bool editing);
+    // An entry being typed is drawn and left as it stands: the screen is
+    // about to be written by something else.
+    void settle_entry();
     double prompt_number(std::string_view literal, Question question, Precision precision);
     void show_prompt(std::string_view literal, Question question);
     void refuse_entry(const char* message);
@@ -107,6 +115,11 @@ private:
     void report_new_line();
     void report_text(std::string_view text);
     void write_item(Channel channel, std::string_view chars, Separator separator);
+    struct ScreenOut;
+    struct EchoedScreenOut;
+    struct PrinterOut;
+    template <class Out>
+    void write_item_to(const Out& out, std::string_view chars, Separator separator);
     std::string edit_entry();
     void toggle_label_line();
 
@@ -124,6 +137,8 @@ private:
     bool labels_shown_ = false;
     int section_ = 0;
     NumberObserver* number_observer_ = nullptr;
+    // The entry being typed, drawn only when the screen is shown (see edit_entry).
+    LineEditor* entry_ = nullptr;
 };
 
 // An output statement of one text that ends its line; without a text, an

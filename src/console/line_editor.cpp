@@ -109,7 +109,7 @@ void LineEditor::draw() {
         --row;
     }
     const int first_row = origin_ / kColumns;
-    const std::size_t span = std::max(text_.size(), drawn_);
+    const std::size_t span = std::max(text_.size(), reach_);
     for (std::size_t i = 0; i < span; ++i) {
         int at = origin_ + static_cast<int>(i);
         if (at / kColumns >= ScreenModel::kTextRows) break;
@@ -122,9 +122,15 @@ void LineEditor::draw() {
         if (r == first_row) extent = std::max(extent, origin_ % kColumns);
         screen_.set_extent(r, extent);
     }
-    drawn_ = text_.size();
+    reach_ = text_.size();
     place(origin_, cursor_, text_.size(), row, col);
     screen_.set_cursor(row, col);
+}
+
+bool LineEditor::must_draw() const {
+    int row, col;
+    place(origin_, text_.size(), text_.size(), row, col);
+    return row >= ScreenModel::kTextRows;
 }
 
 void LineEditor::finish() {
@@ -151,6 +157,12 @@ bool LineEditor::put_char(unsigned char c) {
 }
 
 LineEditor::Next LineEditor::key(Key k) {
+    const Next next = edit(k);
+    reach_ = std::max(reach_, text_.size());
+    return next;
+}
+
+LineEditor::Next LineEditor::edit(Key k) {
     const Action action = action_of(k);
     if (switches_insert_off(action)) insert_ = false;
     switch (action) {

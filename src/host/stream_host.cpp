@@ -19,7 +19,7 @@ StreamHost::StreamHost(int in_fd, int out_fd, bool shows_prompts)
     : in_fd_(in_fd), out_fd_(out_fd), shows_prompts_(shows_prompts) {
     // Room for a flush's worth and what a step can add after it: the buffer
     // never grows, so the memory of a run does not depend on its length.
-    transcript_.text().reserve(2 * kFlushSize);
+    transcript_.reserve(2 * kFlushSize);
 }
 
 void StreamHost::decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox) {
@@ -99,9 +99,8 @@ void StreamHost::finish(const ScreenModel& screen) {
 }
 
 void StreamHost::flush() {
-    std::string& out = transcript_.text();
-    const int error = write_all(out_fd_, out);
-    out.clear();
+    const int error = write_all(out_fd_, transcript_.text());
+    transcript_.take(transcript_.text().size());
     if (error) throw output_failed(error);  // the output is gone: nobody reads on
 }
 

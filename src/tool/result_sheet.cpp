@@ -46,8 +46,15 @@ public:
     bool interactive() const override { return false; }
     std::unique_ptr<PrinterDevice> open_printer() override { return std::make_unique<MemoryPrinter>(printed_); }
 
-    std::string& screen_lines() { return transcript_.text(); }
-    std::string& printed() { return printed_; }
+    std::string_view lines(bool printer) const { return printer ? std::string_view(printed_) : transcript_.text(); }
+    // The first `n` bytes of those lines have gone out.
+    void take(bool printer, std::size_t n) {
+        if (printer) {
+            printed_.erase(0, n);
+        } else {
+            transcript_.take(n);
+        }
+    }
 
 private:
     Transcript transcript_;
@@ -79,13 +86,13 @@ void ResultSheet::end_result() {
     // Screen lines end in LF, printer lines in CR LF; what follows the last
     // line end stays for the next result.
     const bool printer = channel_ == Channel::Printer;
-    std::string& text = printer ? host_->printed() : host_->screen_lines();
+    const std::string_view text = host_->lines(printer);
     const std::string_view end = printer ? "\r\n" : "\n";
     std::size_t from = 0;
-    for (std::size_t at; (at = text.find(end, from)) != std::string::npos; from = at + end.size()) {
+    for (std::size_t at; (at = text.find(end, from)) != std::string_view::npos; from = at + end.size()) {
         if (form_ == Form::Lines) out_.write(text.data() + from, static_cast<std::streamsize>(at - from)) << '\n';
     }
-    text.erase(0, from);
+    host_->take(printer, from);
     if (form_ == Form::Json) {
         out_ << json_->current.dump() << '\n';
         json_->current = nlohmann::ordered_json::object();

@@ -27,6 +27,7 @@ void ScriptedHost::pump(KeyInbox& inbox, Pump mode) {
         inbox.end_of_input();
         return;
     }
+    if (keys_one_by_one_ && mode != Pump::Wait) return;
     while (!script_.empty()) {
         if (auto* k = std::get_if<Key>(&script_.front())) {
             inbox.key(*k);
@@ -34,6 +35,7 @@ void ScriptedHost::pump(KeyInbox& inbox, Pump mode) {
             inbox.watched(std::get<Watched>(script_.front()));
         }
         script_.pop_front();
+        if (keys_one_by_one_) break;
     }
 }
 
@@ -68,7 +70,7 @@ Run run_with(std::vector<ScriptItem> script, const std::function<void(ScriptedHo
     ProgramEnd end = body(con);
     std::vector<std::string> rows;
     for (int r = 0; r < ScreenModel::kRows; ++r) rows.push_back(con.screen().row_text(r));
-    return {end, host.transcript(), host.printed, rows, host.beeps_};
+    return {end, host.transcript(), host.printed, rows, host.beeps_, con.screen().cursor_row(), con.screen().cursor_col()};
 }
 }  // namespace
 

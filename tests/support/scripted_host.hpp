@@ -43,9 +43,12 @@ public:
     int printer_fails_after_ = -1;  // bytes accepted before a failure; -1 never
     const char* printer_fault_ = kDeviceFault;
     bool printer_unavailable_ = false;
+    // Each key arrives only after the program waits for it, so the screen
+    // is shown before every key, as on a terminal typed at slowly.
+    bool keys_one_by_one_ = false;
 
     // What the program did.
-    std::string& transcript() { return transcript_.text(); }
+    std::string transcript() const { return std::string(transcript_.text()); }
     std::string printed;
     int beeps_ = 0;
     int presents_ = 0;
@@ -64,6 +67,8 @@ struct Run {
     std::string printed;
     std::vector<std::string> screen;  // the 25 rows as the model holds them
     int beeps;
+    int cursor_row = 0;
+    int cursor_col = 0;
 };
 Run run_program_with(std::vector<ScriptItem> script, std::function<void(ScriptedHost&)> setup = {});
 
