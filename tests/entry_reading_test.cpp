@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "numbers/entry_reading.hpp"
 
@@ -82,6 +85,35 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberEntrySign, NegativeZeroKeepsItsSignOnlyWithADigit) {
     EXPECT_TRUE(std::signbit(read_number_entry("-0", Single).value));
     EXPECT_FALSE(std::signbit(read_number_entry("-", Single).value));
+}
+
+TEST(NumberEntryValue, EveryEntryIsTheCorrectlyRoundedDouble) {
+    // Short entries are read by one multiplication or division; they must
+    // give what the C library's correctly rounded conversion gives, at the
+    // edges of that path (15 and 16 digits, powers of ten 22 and 23) too.
+    std::mt19937_64 random(15);
+    std::vector<std::string> entries = {"999999999999999E22", "999999999999999E-22", "9999999999999999E22",
+                                        "1E23", "1E-23", "123456789012345E-37", "4.9E-324", "1.7976931348623157E308",
+                                        "0.1", ".3", "2.5E-5", "8.589973E9", "0.000000000000000000001"};
+    for (int n = 0; n < 100000; ++n) {
+        const int length = 1 + static_cast<int>(random() % 17);
+        std::string digits;
+        for (int i = 0; i < length; ++i) digits += static_cast<char>('0' + random() % 10);
+        const int point = static_cast<int>(random() % static_cast<unsigned>(length + 1));
+        std::string entry = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+        if (random() % 2) entry += "E" + std::to_string(static_cast<int>(random() % 61) - 30);
+        entries.push_back(entry);
+    }
+    for (const std::string& entry : entries) {
+        const double want = std::strtod(entry.c_str(), nullptr);
+        const NumberReading got = read_number_entry(entry, Double);
+        ASSERT_TRUE(got.accepted) << entry;
+        ASSERT_EQ(got.value, want) << entry;
+        const float single = static_cast<float>(want);
+        if (std::isfinite(single)) {
+            ASSERT_EQ(read_number_entry(entry, Single).value, static_cast<double>(single)) << entry;
+        }
+    }
 }
 
 TEST(NumberEntryLength, LongEntriesAreReadWithoutFault) {

@@ -1,5 +1,6 @@
 #include "numbers/entry_reading.hpp"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -60,6 +61,29 @@ NumberReading read_radix(std::string_view s, Precision precision) {
     return accept(value, precision);
 }
 
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr long long kMaxExactPower = 22;
+
+// digits x 10^scale, correctly rounded. With up to 15 digits and a power
+// of ten up to 22, both factors are exact in a double, so one
+// multiplication or division rounds once, to the value strtod gives; the
+// typical entry (a few digits) is read without building a text for it.
+double decimal_value(std::string_view digits, long long scale) {
+#if FLT_EVAL_METHOD == 0  // doubles are rounded as doubles, not held wider
+    if (digits.size() <= 15 && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
+        std::int64_t m = 0;
+        for (char c : digits) m = m * 10 + (c - '0');
+        const double mantissa = static_cast<double>(m);
+        const std::size_t power = static_cast<std::size_t>(scale < 0 ? -scale : scale);
+        return scale < 0 ? mantissa / kExactPowers[power] : mantissa * kExactPowers[power];
+    }
+#endif
+    const std::string text = std::string(digits) + "e" + std::to_string(scale);
+    return std::strtod(text.c_str(), nullptr);
+}
+
 }  // namespace
 
 NumberReading read_number_entry(std::string_view line, Precision precision) {
@@ -114,10 +138,7 @@ NumberReading read_number_entry(std::string_view line, Precision precision) {
     if (i != s.size()) return refuse();
 
     double value = 0;
-    if (!digits.empty()) {
-        std::string text = digits + "e" + std::to_string(place + exp10);
-        value = std::strtod(text.c_str(), nullptr);
-    }
+    if (!digits.empty()) value = decimal_value(digits, place + exp10);
     if (negative && any_digit) value = -value;
 
     if (mark == '%' || mark == '&') {
