@@ -44,6 +44,13 @@ void StreamHost::decode(const unsigned char* bytes, std::size_t n, KeyInbox& inb
 }
 
 void StreamHost::pump(KeyInbox& inbox, Pump mode) {
+    // The step boundary that finds nothing to do returns at once.
+    if (mode == Pump::Watch && transcript_.text().size() < kFlushSize && !g_break_signal) [[likely]]
+        return;
+    look(inbox, mode);
+}
+
+void StreamHost::look(KeyInbox& inbox, Pump mode) {
     if (transcript_.text().size() >= kFlushSize) flush();
     if (g_break_signal) {
         g_break_signal = 0;

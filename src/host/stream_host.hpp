@@ -26,8 +26,9 @@ public:
     std::unique_ptr<PrinterDevice> open_printer() override;
 
 private:
-    // Both kept out of pump, whose step-boundary path runs at every output
+    // All kept out of pump, whose step-boundary path runs at every output
     // item and should stay a few instructions long.
+    [[gnu::noinline]] void look(KeyInbox& inbox, Pump mode);
     [[gnu::noinline]] void read_input(KeyInbox& inbox, Pump mode);
     [[gnu::noinline]] void flush();
     void decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox);

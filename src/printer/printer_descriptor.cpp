@@ -81,33 +81,44 @@ void DescriptorPrinter::close_descriptor() {
     fd_ = -1;
 }
 
+ssize_t DescriptorPrinter::write_once(unsigned char c) {
+    // One system call per character where SIGPIPE is ignored anyway.
+    return pipe_signal_ignored_ ? ::write(fd_, &c, 1) : write_without_sigpipe(fd_, c);
+}
+
 void DescriptorPrinter::write(unsigned char c) {
+    // Almost every character is taken at once: one call and nothing more.
+    const ssize_t n = write_once(c);
+    if (n == 1) [[likely]] return;
+    write_after(c, n < 0 ? errno : EAGAIN);
+}
+
+void DescriptorPrinter::write_after(unsigned char c, int error) {
     // The clock is read only when the device does not take the character at once.
     Clock::time_point deadline{};
     bool waiting = false;
     bool said_ready = false;
     for (;;) {
-        // One system call per character where SIGPIPE is ignored anyway.
-        const ssize_t n = pipe_signal_ignored_ ? ::write(fd_, &c, 1) : write_without_sigpipe(fd_, c);
-        if (n == 1) return;
-        const int error = n < 0 ? errno : EAGAIN;
-        if (error == EINTR) continue;
-        if (error != EAGAIN && error != EWOULDBLOCK) throw PrinterFault{printer_write_fault(error)};
-
-        // The device does not take the character now: wait for it, up to the
-        // deadline. A device that reports ready and still refuses (some
-        // drivers cannot be polled) is asked again after a short rest.
-        if (!waiting) {
-            deadline = Clock::now() + timeout_;
-            waiting = true;
+        if (error != EINTR) {  // an interrupted write is simply made again
+            if (error != EAGAIN && error != EWOULDBLOCK) throw PrinterFault{printer_write_fault(error)};
+            // The device does not take the character now: wait for it, up to
+            // the deadline. A device that reports ready and still refuses (some
+            // drivers cannot be polled) is asked again after a short rest.
+            if (!waiting) {
+                deadline = Clock::now() + timeout_;
+                waiting = true;
+            }
+            if (said_ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const int left = milliseconds_until(deadline);
+            if (left == 0) throw PrinterFault{kDeviceTimeout};
+            pollfd ready{fd_, POLLOUT, 0};
+            const int got = ::poll(&ready, 1, left);
+            if (got < 0 && errno != EINTR) throw PrinterFault{kDeviceIoError};
+            said_ready = got > 0;
         }
-        if (said_ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const int left = milliseconds_until(deadline);
-        if (left == 0) throw PrinterFault{kDeviceTimeout};
-        pollfd ready{fd_, POLLOUT, 0};
-        const int got = ::poll(&ready, 1, left);
-        if (got < 0 && errno != EINTR) throw PrinterFault{kDeviceIoError};
-        said_ready = got > 0;
+        const ssize_t n = write_once(c);
+        if (n == 1) return;
+        error = n < 0 ? errno : EAGAIN;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <sys/types.h>
+
 #include "printer/printer_device.hpp"
 
 namespace orbworks {
@@ -31,6 +33,10 @@ protected:
     std::chrono::milliseconds timeout() const { return timeout_; }
 
 private:
+    ssize_t write_once(unsigned char c);
+    // The character was not taken (`error`): try again, waiting for the device.
+    [[gnu::noinline]] void write_after(unsigned char c, int error);
+
     int fd_;
     std::chrono::milliseconds timeout_;
     bool pipe_signal_ignored_;  // SIGPIPE ignored when the device was opened

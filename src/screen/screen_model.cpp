@@ -34,16 +34,20 @@ void ScreenModel::announce_line_end(int row) {
     if (listener_) listener_->line_ended(*this, row);
 }
 
-void ScreenModel::scroll(int rows) {
+template <int Rows>
+void ScreenModel::scroll() {
     // The top row's line leaves at the top and comes back blank at the bottom.
+    // A copy of a fixed size through a buffer: a few moves, not a call.
     const unsigned char top = order_[0];
-    std::memmove(order_.data(), order_.data() + 1, static_cast<std::size_t>(rows - 1));
-    order_[rows - 1] = top;
+    unsigned char moved[Rows - 1];
+    std::memcpy(moved, order_.data() + 1, sizeof moved);
+    std::memcpy(order_.data(), moved, sizeof moved);
+    order_[Rows - 1] = top;
     blank(lines_[top]);
     if (listener_) listener_->scrolled();
 }
 
-void ScreenModel::scroll_text_area() { scroll(kTextRows); }
+void ScreenModel::scroll_text_area() { scroll<kTextRows>(); }
 
 void ScreenModel::put_char(unsigned char c) {
     if (col_ == kColumns) end_line();
@@ -91,7 +95,7 @@ void ScreenModel::console_new_line() {
     announce_line_end(row_);
     col_ = 0;
     if (row_ >= kRows - 1) {
-        scroll(kRows);
+        scroll<kRows>();
     } else {
         ++row_;
     }

@@ -73,7 +73,8 @@ private:
 
     Line& line(int row) { return lines_[order_[row]]; }
     const Line& line(int row) const { return lines_[order_[row]]; }
-    void scroll(int rows);
+    template <int Rows>
+    void scroll();
 
     // Scrolling moves the rows' places in `order_`, not their cells.
     std::array<Line, kRows> lines_;
