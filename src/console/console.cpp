@@ -194,9 +194,7 @@ struct Console::EchoedScreenOut {
 struct Console::PrinterOut {
     Console& con;
     int position() const { return con.printer_.position(); }
-    void put(std::string_view text) const {
-        for (char c : text) con.printer_.put(static_cast<unsigned char>(c));
-    }
+    void put(std::string_view text) const { con.printer_.put_text(text); }
     void end_line() const { con.printer_.end_line(); }
 };
 
@@ -417,9 +415,7 @@ std::string Console::edit_entry() {
     }
     entry_ = nullptr;
     editor.finish();
-    if (echo_) {
-        for (char c : editor.text()) printer_.put(static_cast<unsigned char>(c));
-    }
+    if (echo_) printer_.put_text(editor.text());
     screen_end_line();
     return editor.text();
 }

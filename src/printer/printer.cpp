@@ -18,6 +18,10 @@ void PrinterChannel::put(unsigned char c) {
     }
 }
 
+void PrinterChannel::put_text(std::string_view text) {
+    for (char c : text) put(static_cast<unsigned char>(c));
+}
+
 void PrinterChannel::end_line() {
     send('\r');
     send('\n');

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "printer/printer_device.hpp"
 
@@ -19,6 +20,8 @@ public:
     int position() const { return position_; }
     // One character as produced; a printable one at column 80 ends the line.
     void put(unsigned char c);
+    // Each character of a text in turn, as put does.
+    void put_text(std::string_view text);
     void end_line();
     bool is_open() const { return device_ != nullptr; }
     void close() { device_.reset(); }
