@@ -27,7 +27,7 @@ start_program resize
 wait_for_text "ENTER SELECTION:"
 keys 'ab'
 tmx resize-window -t "$PANE" -x 50 -y 12
-wait_for_text "80 columns and 25 lines."
+wait_for_text "orbworks needs a terminal of at least 80 columns"
 wait_for_text "(now 50x12)"
 tmx resize-window -t "$PANE" -x 80 -y 25
 expect_rows 21 25 <<'SCREEN'
