@@ -46,7 +46,8 @@ raw=$(stty -g < "$tty")
 kill -TSTP "$(program_pid resize)"
 eventually [ -s "$WORK/resize.stopped" ] || fail "the program did not stop"
 cmp -s "$WORK/resize.before" "$WORK/resize.stopped" || fail "stopped: modes not given back"
-eventually [ "$(stty -g < "$tty")" = "$raw" ] || fail "continued: raw modes not set again"
+modes_raw() { [ "$(stty -g < "$tty")" = "$raw" ]; }
+eventually modes_raw || fail "continued: raw modes not set again"
 expect_rows 24 24 <<'SCREEN'
 ENTER SELECTION: ab
 SCREEN
