@@ -15,7 +15,7 @@ rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 MAN_KEEP_FORMATTING= man --warnings -l "$p
 errors=$(cat "$errfile")
 [ -z "$errors" ] || fail "man -l warns: $errors"
 
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS PRINTER "STREAM MODE AND SCRIPTING" \
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS SCREEN PRINTER "STREAM MODE AND SCRIPTING" \
                "BATCH COMMANDS" "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
     grep -qx "$section" <<<"$rendered" || fail "no section $section"
 done
