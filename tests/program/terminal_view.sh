@@ -8,8 +8,10 @@ source "$(dirname "$0")/lib/terminal_session.sh" "$1"
 
 LABELS='1       2       3       4       5       6       7       8       9       10'
 
-both() { local p; for p in wide short; do PANE=$p:$p keys "$@"; done; }
-both_show() { local p; for p in wide short; do PANE=$p:$p wait_for_text "$1"; done; }
+# The pair of sessions in use.
+WIDE=wide SHORT=short
+both() { local p; for p in "$WIDE" "$SHORT"; do PANE=$p:$p keys "$@"; done; }
+both_show() { local p; for p in "$WIDE" "$SHORT"; do PANE=$p:$p wait_for_text "$1"; done; }
 pane_rows() { tmx capture-pane -p -t "$1:$1" | sed -n "$2,$3p"; }
 pane_cursor() { tmx display-message -p -t "$1:$1" '#{cursor_x},#{cursor_y}'; }
 
@@ -17,31 +19,31 @@ pane_cursor() { tmx display-message -p -t "$1:$1" '#{cursor_x},#{cursor_y}'; }
 # LINES lines (24 unless told), the cursor on the same line of the screen.
 shows_from() {
     local first=$1 lines=${2:-24} w s
-    [ "$(pane_rows short 1 "$lines")" = "$(pane_rows wide "$first" $((first + lines - 1)))" ] || return 1
-    w=$(pane_cursor wide)
-    s=$(pane_cursor short)
+    [ "$(pane_rows "$SHORT" 1 "$lines")" = "$(pane_rows "$WIDE" "$first" $((first + lines - 1)))" ] || return 1
+    w=$(pane_cursor "$WIDE")
+    s=$(pane_cursor "$SHORT")
     [ "$s" = "${w%,*},$((${w#*,} - first + 1))" ]
 }
 expect_view() {
     local first=$1 what=$2 lines=${3:-24}
     eventually shows_from "$first" "$lines" && return 0
-    echo "wide (cursor $(pane_cursor wide)):" >&2
-    tmx capture-pane -p -t wide:wide >&2
-    echo "short (cursor $(pane_cursor short)):" >&2
-    tmx capture-pane -p -t short:short >&2
+    echo "$WIDE (cursor $(pane_cursor "$WIDE")):" >&2
+    tmx capture-pane -p -t "$WIDE:$WIDE" >&2
+    echo "$SHORT (cursor $(pane_cursor "$SHORT")):" >&2
+    tmx capture-pane -p -t "$SHORT:$SHORT" >&2
     fail "$what: the short pane does not show lines $first to $((first + lines - 1))"
 }
 # A key that changes both screens: wait until each has changed.
 rows_differ() { [ "$(pane_rows "$1" 1 "$2")" != "$3" ]; }
 step() {
     local before_wide before_short
-    before_wide=$(pane_rows wide 1 25)
-    before_short=$(pane_rows short 1 24)
+    before_wide=$(pane_rows "$WIDE" 1 25)
+    before_short=$(pane_rows "$SHORT" 1 24)
     both "$@"
-    eventually rows_differ wide 25 "$before_wide" || fail "wide: $* changed nothing"
-    eventually rows_differ short 24 "$before_short" || fail "short: $* changed nothing"
+    eventually rows_differ "$WIDE" 25 "$before_wide" || fail "wide: $* changed nothing"
+    eventually rows_differ "$SHORT" 24 "$before_short" || fail "short: $* changed nothing"
 }
-line_25_blank() { [ -z "$(pane_rows wide 25 25)" ]; }
+line_25_blank() { [ -z "$(pane_rows "$WIDE" 25 25)" ]; }
 
 export PANE_PROMPT='$ '
 start_program wide 80x25
@@ -118,4 +120,23 @@ $
 
 SCREEN
 expect_view 1 "after the end"
+
+# A break at the menu: its report reaches line 25 and the cursor stays
+# there, through the key wait and after the end.
+WIDE=wide2 SHORT=short2
+start_program wide2 80x25
+start_program short2 80x24
+both_show "ENTER SELECTION:"
+both C-g
+both_show "Hit any key to return to system"
+expect_view 2 "the report of a break"
+for p in wide2 short2; do PANE=$p:$p answer_key_wait "$p" k; done
+PANE=wide2:wide2 expect_end wide2 130
+PANE=short2:short2 expect_end short2 130
+PANE=wide2:wide2 expect_rows 23 25 <<'SCREEN'
+ENTER SELECTION: *Break*
+Hit any key to return to system
+$
+SCREEN
+expect_view 2 "after the report"
 echo "terminal view: ok"
