@@ -223,6 +223,9 @@ TEST(TerminalDisplay, TwentyFourLinesShowLineTwentyFiveOnlyWhenItIsNeeded) {
         const Frame view = terminal_view(c.screen, c.rows);
         const int shown = std::min(c.rows, 25);
         EXPECT_EQ(lines_of(view, 1, shown), lines_of(c.screen, c.first_line, c.first_line + shown - 1)) << c.what;
+        if (shown < 25) {
+            EXPECT_EQ(lines_of(view, 25, 25), "\n") << c.what << ": nothing below the terminal";
+        }
         EXPECT_EQ(view.cursor_row, c.screen.cursor_row - (c.first_line - 1)) << c.what;
         EXPECT_EQ(view.cursor_col, c.screen.cursor_col) << c.what;
     }

@@ -101,11 +101,12 @@ Frame Frame::of(const ScreenModel& screen) {
 }
 
 Frame terminal_view(const Frame& screen, int rows) {
-    if (rows >= kRows || !needs_last_line(screen)) return screen;
+    if (rows >= kRows) return screen;
+    const int first = needs_last_line(screen) ? 1 : 0;
     Frame view;
-    for (int r = 0; r + 1 < kRows; ++r) view.cells[r] = screen.cells[r + 1];
-    view.cells[kRows - 1].fill(' ');
-    view.cursor_row = screen.cursor_row - 1;
+    for (int r = 0; r < kFewestRows; ++r) view.cells[r] = screen.cells[r + first];
+    view.cells[kRows - 1].fill(' ');  // below the terminal's last line
+    view.cursor_row = screen.cursor_row - first;
     view.cursor_col = screen.cursor_col;
     return view;
 }
