@@ -108,6 +108,11 @@ eventually size_is 80x24 || fail "no resize to 80x24"
 expect_view 2 "the label line, shrunk to 24 lines"
 ! grep -q $'\e\\[2J' "$WORK/resize.bytes" || fail "a resize cleared the whole terminal"
 
+# A burst of resizes, faster than the program redraws: the last size wins.
+for size in 80x25 80x24 100x30 80x24 79x24 80x25 80x23 80x25 120x24 80x24; do resize_to "$size"; done
+eventually size_is 80x24 || fail "no resize to 80x24"
+expect_view 2 "the label line, after a burst of resizes"
+
 # Q with the labels up: they go with the program; what it showed above
 # stays, and the prompt follows its last line.
 both Q Enter
