@@ -8,90 +8,17 @@
 
 #include "screen/size_notice.hpp"
 #include "screen/terminal_display.hpp"
+#include "terminal_emulator.hpp"
 
 namespace orbworks {
 namespace {
+
+using Terminal = testing::TerminalEmulator;
 
 std::string visible(std::string s) {
     for (std::size_t i = s.find('\x1b'); i != std::string::npos; i = s.find('\x1b', i)) s.replace(i, 1, "^[");
     return s;
 }
-
-// Just enough of a terminal to apply what the display writes: text, cursor
-// moves, erasing, scrolling, and the cursor waiting at the end of a full
-// line. Counts the full clears and the scrolls.
-class Terminal {
-public:
-    Terminal(int columns, int lines) : columns_(columns), grid_(static_cast<std::size_t>(lines), std::string(columns, '#')) {}
-
-    void apply(const std::string& bytes) {
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            if (bytes[i] == '\x1b') {
-                std::size_t end = bytes.find_first_of("HJKlhm", i + 2);
-                control(bytes.substr(i + 2, end - i - 2), bytes[end]);
-                i = end;
-            } else if (bytes[i] == '\r') {
-                col_ = 0;
-            } else if (bytes[i] == '\n') {
-                new_line();
-            } else {
-                if (col_ == columns_) {
-                    col_ = 0;
-                    new_line();
-                }
-                grid_[row_][col_++] = bytes[i];
-            }
-        }
-    }
-    // Lines FIRST to LAST (0-based, LAST excluded) without trailing blanks, each ended by a newline.
-    std::string rows(int first, int last) const {
-        std::string out;
-        for (int r = first; r < last; ++r) {
-            const std::string& line = grid_[r];
-            out += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
-        }
-        return out;
-    }
-    // A new height: what the lines show afterwards is any terminal's guess.
-    void resize(int lines) {
-        grid_.assign(static_cast<std::size_t>(lines), std::string(columns_, '#'));
-        row_ = std::min(row_, lines - 1);
-    }
-    int cursor_row() const { return row_; }
-    int cursor_col() const { return col_; }
-    int clears() const { return clears_; }
-    int scrolls() const { return scrolls_; }
-
-private:
-    void new_line() {
-        if (row_ + 1 < static_cast<int>(grid_.size())) {
-            ++row_;
-            return;
-        }
-        grid_.erase(grid_.begin());
-        grid_.emplace_back(columns_, ' ');
-        ++scrolls_;
-    }
-    void control(const std::string& args, char final) {
-        if (final == 'H') {
-            const std::size_t semi = args.find(';');
-            row_ = args.empty() ? 0 : std::stoi(args.substr(0, semi)) - 1;
-            col_ = args.empty() ? 0 : std::stoi(args.substr(semi + 1)) - 1;
-            ASSERT_LT(row_, static_cast<int>(grid_.size()));
-        } else if (final == 'K') {
-            grid_[row_].replace(col_, std::string::npos, columns_ - col_, ' ');
-        } else if (final == 'J') {
-            if (args == "2") ++clears_;
-            const int first = args == "2" ? 0 : row_ + 1;
-            if (args != "2") grid_[row_].replace(col_, std::string::npos, columns_ - col_, ' ');
-            for (int r = first; r < static_cast<int>(grid_.size()); ++r) grid_[r].assign(columns_, ' ');
-        }
-    }
-
-    int columns_;
-    std::vector<std::string> grid_;
-    int row_ = 0, col_ = 0, clears_ = 0, scrolls_ = 0;
-};
 
 Frame frame_with(std::initializer_list<std::pair<int, std::string>> rows, int cursor_row = 0, int cursor_col = 0) {
     Frame f;
