@@ -198,6 +198,16 @@ TEST(TerminalDisplay, AResizeBetween24And25LinesWritesEveryRowOverInPlace) {
     EXPECT_EQ(term.clears(), 1);  // the first frame only
 }
 
+TEST(TerminalDisplay, ARedrawAfterAStopWritesEveryRowOverInPlace) {
+    TerminalDisplay display;
+    Terminal term(80, 25);
+    term.apply(display.present(menu_frame(false)));
+    term.resize(25);  // the shell wrote meanwhile
+    term.apply(display.redraw());
+    EXPECT_EQ(term.rows(0, 25), lines_of(menu_frame(false), 1, 25));
+    EXPECT_EQ(term.clears(), 1);  // the first frame only
+}
+
 TEST(TerminalDisplay, TheEndErasesTheFunctionKeyLabels) {
     for (int rows : {25, 24}) {
         TerminalDisplay display;
