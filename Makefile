@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all configure run test fuzz install package clean
+.PHONY: all configure run test fuzz install uninstall package clean
 
 all: configure
 	cmake --build $(BUILD)
@@ -27,9 +27,14 @@ fuzz:
 	cmake --build $(FUZZ_BUILD)
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# DESTDIR, when set, is put in front of PREFIX (staged installs).
+# The optimised program of the build, stripped, with its manual page and
+# documents. DESTDIR, when set, is put in front of PREFIX (staged installs).
 install: all
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# Removes what `make install` with the same PREFIX and DESTDIR installed.
+uninstall: all
+	DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh $(BUILD) $(PREFIX)
 
 # The Debian package, in $(BUILD).
 package: all

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The Debian package: built by CPack from the build tree into a folder of its
-# own, it holds the program, the manual page and the README under /usr,
-# depends on the package of every shared library the program needs, and the
-# program unpacked from it runs.
+# own, it holds the program, the gzipped manual page, the README, the
+# changelog and the copyright file with the licence under /usr, depends on
+# the package of every shared library the program needs, passes lintian
+# without an error or a warning, and the program unpacked from it runs.
 # Usage: package.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
 source "$(dirname "$0")/installed_binary.sh"
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -22,7 +24,9 @@ deb=${debs[0]}
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 [ "$files" = "./usr/bin/orbworks
 ./usr/share/doc/orbworks/README.md
-./usr/share/man/man1/orbworks.1" ] || fail "unexpected files in the package:
+./usr/share/doc/orbworks/changelog.gz
+./usr/share/doc/orbworks/copyright
+./usr/share/man/man1/orbworks.1.gz" ] || fail "unexpected files in the package:
 $files"
 dpkg-deb -c "$deb" | awk '{print $2}' | grep -qvx 'root/root' && fail "files not owned by root"
 
@@ -43,6 +47,21 @@ for library in $(ldd "$binary" | awk '$3 ~ /^\// {print $3}'); do
     done
     [ $found = yes ] || fail "Depends '$depends' lacks $owner (for $library)"
 done
+
+# The copyright file carries the licence of LICENSE word for word: its
+# terms are the indented paragraph of "License: Expat", " ." an empty line.
+copyright="$root/usr/share/doc/orbworks/copyright"
+head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "the copyright file is not in the machine-readable format"
+terms=$(awk '/^License: Expat$/ {n++} n == 2 && /^ / {sub(/^ /, ""); print ($0 == "." ? "" : $0)}' "$copyright")
+[ "$terms" = "$(sed '1,/^Copyright (c) /d' "$source_dir/LICENSE" | sed '1{/^$/d}')" ] \
+    || fail "the licence in the copyright file differs from LICENSE:
+$terms"
+
+# Debian policy, as lintian checks it: no error, no warning.
+command -v lintian >/dev/null || fail "lintian is missing (scripts/install-deps.sh installs it)"
+lintian --fail-on none "$deb" >"$out/lintian.log" 2>&1 || { cat "$out/lintian.log"; fail "lintian did not run"; }
+! grep -E '^[EW]: ' "$out/lintian.log" || fail "lintian reports errors or warnings"
 
 check_installed_binary "$binary" "$version"
 echo "package $(basename "$deb") unpacked and run"
