@@ -54,27 +54,26 @@ void BM_view_switch_diff(benchmark::State& state) {
 }
 BENCHMARK(BM_view_switch_diff);
 
-void BM_full_draw_with_clear(benchmark::State& state) {
+// Draws the labelled menu's 24-line view again and again with `draw`.
+template <typename Draw>
+void draw_view(benchmark::State& state, Draw draw) {
     const Frame view = terminal_view(menu_frame(true), 24);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string out = new_frame(nullptr, view);
+        const std::string out = draw(view);
         bytes += out.size();
         benchmark::DoNotOptimize(out.data());
     }
     count_bytes(state, bytes);
 }
+
+void BM_full_draw_with_clear(benchmark::State& state) {
+    draw_view(state, [](const Frame& view) { return new_frame(nullptr, view); });
+}
 BENCHMARK(BM_full_draw_with_clear);
 
 void BM_write_over_after_resize(benchmark::State& state) {
-    const Frame view = terminal_view(menu_frame(true), 24);
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const std::string out = repaint(view, 80, 24);
-        bytes += out.size();
-        benchmark::DoNotOptimize(out.data());
-    }
-    count_bytes(state, bytes);
+    draw_view(state, [](const Frame& view) { return repaint(view, 80, 24); });
 }
 BENCHMARK(BM_write_over_after_resize);
 
