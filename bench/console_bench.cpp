@@ -5,7 +5,7 @@
 #include "numbers/entry_reading.hpp"
 #include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
-#include "shell/tools.hpp"
+#include "tool/tool_list.hpp"
 
 using namespace orbworks;
 using namespace orbworks::testing;
@@ -45,8 +45,8 @@ void BM_tool_run(benchmark::State& state, ToolBody tool, const char* keys) {
     const auto script = typed(keys);
     for (auto _ : state) benchmark::DoNotOptimize(run_tool_with(tool, script));
 }
-BENCHMARK_CAPTURE(BM_tool_run, sumtimes_A, run_sumtimes, "1\n30\n0\n2\n45\n30\nx");
-BENCHMARK_CAPTURE(BM_tool_run, forecst_F_with_ticket, run_forecst, "0\n3000\nPM");
-BENCHMARK_CAPTURE(BM_tool_run, passlist_G_ten_events, run_passlist, "20\n14\n30\n0\n1000\nRRRRRRRRRM");
+BENCHMARK_CAPTURE(BM_tool_run, sumtimes_A, testing::tool_screen('A'), "1\n30\n0\n2\n45\n30\nx");
+BENCHMARK_CAPTURE(BM_tool_run, forecst_F_with_ticket, testing::tool_screen('F'), "0\n3000\nPM");
+BENCHMARK_CAPTURE(BM_tool_run, passlist_G_ten_events, testing::tool_screen('G'), "20\n14\n30\n0\n1000\nRRRRRRRRRM");
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "console/console.hpp"
 #include "host/stream_host.hpp"
 #include "fuzz_check.hpp"
-#include "shell/menu.hpp"
+#include "menu/menu.hpp"
 
 using namespace orbworks;
 

@@ -3,7 +3,7 @@
 #include "anomaly/orbit_relation.hpp"
 #include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
-#include "shell/tools.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
@@ -89,18 +89,17 @@ const std::string kTicket3000 = printer_lines({
 
 TEST(Forecst, ScreenAndTicketsForOrbit3000) {
     // Other keys do nothing; each P prints the same ticket and leaves the screen as it is.
-    auto r = run_tool_with(run_forecst, typed("0\n3000\n") + typed("xQ") + std::vector{ext(59)} +
+    auto r = run_tool_with(testing::tool_screen('F'), typed("0\n3000\n") + typed("xQ") + std::vector{ext(59)} +
                                             typed("PpM"));
-    EXPECT_EQ(r.transcript, "\n" + block("0", "3000", "ORBIT #:  3000              MA:  0 ",
-                                         "DAY #:  1229   21 HOURS      51 MINUTES        40 SECONDS "));
+    EXPECT_EQ(r.transcript, "\n" + testing::screen_file("forecst"));
     EXPECT_EQ(r.printed, kTicket3000 + kTicket3000);
 }
 
 TEST(Forecst, RerunWritesBelowTheOldResults) {
-    auto r = run_tool_with(run_forecst, typed("0\n3000\nR128\n3000\nr256\n2999\nm"));
+    auto r = run_tool_with(testing::tool_screen('F'), typed("0\n3000\nR128\n3000\nr256\n2999\nm"));
     const std::string line11 = "DAY #:  1229   21 HOURS      51 MINUTES        40 SECONDS ";
     EXPECT_EQ(r.transcript,
-              "\n" + block("0", "3000", "ORBIT #:  3000              MA:  0 ", line11) +
+              "\n" + testing::screen_file("forecst") +
                   block("128", "3000", "ORBIT #:  3000              MA:  128 ",
                         "DAY #:  1230   3 HOURS      34 MINUTES        58 SECONDS ") +
                   block("256", "2999", "ORBIT #:  2999              MA:  256 ", line11));

@@ -3,7 +3,7 @@
 #include "anomaly/ma_unit_time.hpp"
 #include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
-#include "shell/tools.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
@@ -46,7 +46,7 @@ TEST(Phunit, WorkedValues) {
 }
 
 TEST(Phunit, Screen) {
-    auto r = run_tool_with(run_phunit, typed("2\n256\n") + std::vector{testing::ext(59)});
+    auto r = run_tool_with(testing::tool_screen('E'), typed("2\n256\n") + std::vector{testing::ext(59)});
     EXPECT_EQ(r.transcript, lines({
                                 "",  // written before the clear screen
                                 "",

@@ -3,7 +3,7 @@
 #include "anomaly/orbit_relation.hpp"
 #include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
-#include "shell/tools.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
@@ -60,7 +60,7 @@ std::string orbit_block(std::string_view entries_hmsjm[5], std::string_view true
 }
 
 TEST(Revfind, ScreenAndRerun) {
-    auto r = run_tool_with(run_revfind, typed("12\n0\n0\n40\n0\nxNR23\n59\n59\n365\n255\nm"));
+    auto r = run_tool_with(testing::tool_screen('J'), typed("12\n0\n0\n40\n0\nxNR23\n59\n59\n365\n255\nm"));
     std::string_view first[5] = {"12", "0", "0", "40", "0"};
     std::string_view second[5] = {"23", "59", "59", "365", "255"};
     EXPECT_EQ(r.transcript, orbit_block(first, "TRUE ORBIT#:   503.8130798339844 (FEB 89 NASA ORBIT # - 2)",

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "anomaly/step_back.hpp"
+#include "anomaly/interval_step.hpp"
 #include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
-#include "shell/tools.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
@@ -54,7 +54,7 @@ std::string entry_lines(std::string_view h, std::string_view m, std::string_view
 }
 
 TEST(Stepback, NextChainsAndRerunAsksAgain) {
-    auto r = run_tool_with(run_stepback, typed("2\n0\n0\nxNnR1\n6\n36\nm"));
+    auto r = run_tool_with(testing::tool_screen('I'), typed("2\n0\n0\nxNnR1\n6\n36\nm"));
     EXPECT_EQ(r.transcript,
               lines({"Entry is made in hours, minutes and seconds on separate lines. KWTRIX",
                      "SUBTRACTS STANDARD INTERVAL", ""}) +

@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/batch.hpp"
-#include "batch/exact_decimal.hpp"
+#include "tool/exact_decimal.hpp"
 #include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
-#include "shell/tools.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
@@ -60,32 +60,32 @@ struct Tool {
     std::vector<const char*> double_fields;  // JSON fields shown with Double precision
 };
 
-const Tool kSumtimes{"sumtimes", run_sumtimes, "", "x", false, [](const std::string& l) {
+const Tool kSumtimes{"sumtimes", testing::tool_screen('A'), "", "x", false, [](const std::string& l) {
                          return ends(l, "DECIMAL HOURS") || ends(l, " GRAND TOTAL HOURS") ||
                                 starts(l, "decimal hours: ") || ends(l, " SECONDS");
                      }, {}};
-const Tool kDiftimes{"diftimes", run_diftimes, "", "x", false, kSumtimes.is_result, {}};
-const Tool kUnfold{"unfold", run_unfold, "", "x", false, [](const std::string& l) { return ends(l, " SECONDS"); },
+const Tool kDiftimes{"diftimes", testing::tool_screen('B'), "", "x", false, kSumtimes.is_result, {}};
+const Tool kUnfold{"unfold", testing::tool_screen('C'), "", "x", false, [](const std::string& l) { return ends(l, " SECONDS"); },
                    {}};
-const Tool kFoldup{"foldup", run_foldup, "", "x", false, [](const std::string& l) {
+const Tool kFoldup{"foldup", testing::tool_screen('D'), "", "x", false, [](const std::string& l) {
                        return starts(l, "TOTAL SECONDS: ") || ends(l, "  DECIMAL HOURS");
                    }, {}};
-const Tool kPhunit{"phunit", run_phunit, "", "x", false, [](const std::string& l) {
+const Tool kPhunit{"phunit", testing::tool_screen('E'), "", "x", false, [](const std::string& l) {
                        return ends(l, " SECONDS") || ends(l, " SECONDS  ");
                    }, {}};
-const Tool kForecst{"forecst", run_forecst, "", "M", false, [](const std::string& l) {
+const Tool kForecst{"forecst", testing::tool_screen('F'), "", "M", false, [](const std::string& l) {
                         return starts(l, "ORBIT #: ") || starts(l, "DAY #: ");
                     }, {}};
-const Tool kPasslist{"passlist", run_passlist, "R", "M", true, [](const std::string& l) {
+const Tool kPasslist{"passlist", testing::tool_screen('G'), "R", "M", true, [](const std::string& l) {
                          return starts(l, "       MA EVENT: ") || ends(l, " SECONDS");
                      }, {}};
-const Tool kLogform{"logform", run_logform, "r", "m", true, [](const std::string& l) {
+const Tool kLogform{"logform", testing::tool_screen('H'), "r", "m", true, [](const std::string& l) {
                         return starts(l, "MA EVENT #: ") || ends(l, " SECONDS");
                     }, {"orbit_number"}};
-const Tool kStepback{"stepback", run_stepback, "N", "M", false, [](const std::string& l) {
+const Tool kStepback{"stepback", testing::tool_screen('I'), "N", "M", false, [](const std::string& l) {
                          return ends(l, "  DECIMAL HOURS") || ends(l, " GRAND TOTAL HOURS") || ends(l, " SECONDS");
                      }, {}};
-const Tool kRevfind{"revfind", run_revfind, "", "m", false, [](const std::string& l) {
+const Tool kRevfind{"revfind", testing::tool_screen('J'), "", "m", false, [](const std::string& l) {
                         return starts(l, "TRUE ORBIT#: ") || starts(l, "NASA ORBIT#: ");
                     }, {"true_orbit_number"}};
 
@@ -366,7 +366,7 @@ TEST(Batch, RefusesAnEntryWithThePromptsWord) {
         EXPECT_EQ(b.out, "");
         EXPECT_EQ(b.err, std::string("orbworks: unfold: decimal hours: ") + c.word + "\n");
         // The prompt refuses the same entry with the same word, then asks again.
-        const testing::Run r = run_tool_with(run_unfold, typed(std::string(c.entry) + "\n0\nx"));
+        const testing::Run r = run_tool_with(testing::tool_screen('C'), typed(std::string(c.entry) + "\n0\nx"));
         EXPECT_NE(r.transcript.find(std::string("\n") + c.word + "\n"), std::string::npos) << r.transcript;
     }
     // The orbit of the event sheet is a double, the event list's a single.
@@ -416,11 +416,11 @@ TEST(Batch, LeavesOtherCommandLinesAlone) {
         EXPECT_EQ(run_batch(args, out, err), std::nullopt);
     }
     EXPECT_EQ(out.str() + err.str(), "");
-    for (const BatchCommandInfo& c : batch_commands()) {
-        EXPECT_TRUE(is_batch_command(c.name));
-        EXPECT_NE(batch_usage_text().find("\n  " + std::string(c.name) + " "), std::string::npos) << c.name;
+    for (std::string_view name : batch_command_names()) {
+        EXPECT_TRUE(is_batch_command(name));
+        EXPECT_NE(batch_usage_text().find("\n  " + std::string(name) + " "), std::string::npos) << name;
     }
-    EXPECT_EQ(batch_commands().size(), 10u);
+    EXPECT_EQ(batch_command_names().size(), 10u);
 }
 
 }  // namespace

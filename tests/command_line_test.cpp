@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "batch/batch.hpp"
+#include "console/program_end.hpp"
 #include "shell/command_line.hpp"
 
 namespace orbworks {
@@ -64,8 +65,8 @@ TEST(CommandLine, ServesTheBatchCommandsAndListsThemInTheHelp) {
     const std::string help = usage_text();
     EXPECT_NE(help.find("       orbworks COMMAND [--json] [--count N] [--] ENTRY...\n"), std::string::npos);
     EXPECT_NE(help.find(batch_usage_text()), std::string::npos);
-    for (const BatchCommandInfo& c : batch_commands()) {
-        EXPECT_NE(help.find("\n  " + std::string(c.name) + " "), std::string::npos) << c.name;
+    for (std::string_view name : batch_command_names()) {
+        EXPECT_NE(help.find("\n  " + std::string(name) + " "), std::string::npos) << name;
     }
 }
 

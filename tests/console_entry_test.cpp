@@ -10,9 +10,9 @@ namespace {
 using namespace orbworks::testing;
 
 // Reads one number at the hours prompt and shows it.
-void hours_tool(Console& con, WorkingValues& w) {
-    w.entry_hours = con.prompt_single("ENTER WHOLE HOUR(s):     ");
-    con.put_number(Screen, w.entry_hours, Single, EndOfLine);
+void hours_tool(Console& con) {
+    const float entry_hours = con.prompt_single("ENTER WHOLE HOUR(s):     ");
+    con.put_number(Screen, entry_hours, Single, EndOfLine);
 }
 
 TEST(PromptedEntry, RefusalsRedoFromStartWithTheirMessages) {
@@ -37,15 +37,15 @@ TEST(PromptedEntry, RefusalsRedoFromStartWithTheirMessages) {
 
 TEST(PromptedEntry, QuestionMarkIsShownAgainAfterARefusal) {
     auto run = run_tool_with(
-        [](Console& con, WorkingValues& w) { w.ma = con.prompt_single(" INPUT MA", QuestionMark); },
+        [](Console& con) { con.prompt_single(" INPUT MA", QuestionMark); },
         typed("1,2\n7\n"));
     EXPECT_EQ(run.transcript, lines({" INPUT MA? 1,2", "", "Redo from start", " INPUT MA? 7"}));
 }
 
 // Shows the text entry as the screen echoed it; the result between bars.
-void text_tool(Console& con, WorkingValues& w) {
-    w.key_text = con.prompt_text("ENTER SELECTION: ");
-    con.put_text(Screen, "|" + w.key_text + "|", EndOfLine);
+void text_tool(Console& con) {
+    const std::string key_text = con.prompt_text("ENTER SELECTION: ");
+    con.put_text(Screen, "|" + key_text + "|", EndOfLine);
 }
 
 struct EditCase {
@@ -98,7 +98,7 @@ TEST(LineEditor, UnknownKeysBeepAndChangeNothing) {
 }
 
 std::string g_entry;  // the text entry that entry_tool read
-void entry_tool(Console& con, WorkingValues&) { g_entry = con.prompt_text("?"); }
+void entry_tool(Console& con) { g_entry = con.prompt_text("?"); }
 
 TEST(LineEditor, TabInAFullEntryWritesAsCharacterKeysWould) {
     // Overwriting a full entry goes on to the tab stop; at the end of an
@@ -125,9 +125,9 @@ TEST(LineEditor, EntryHoldsAtMost255CharactersAndWrapsOverLines) {
 
 TEST(LineEditor, EntryRunningBelowLine24ScrollsTheScreen) {
     auto run = run_tool_with(
-        [](Console& con, WorkingValues& w) {
+        [](Console& con) {
             for (int i = 0; i < 23; ++i) con.put_text(Screen, "row " + std::to_string(i), EndOfLine);
-            text_tool(con, w);
+            text_tool(con);
         },
         typed(std::string(100, 'q')) + x(keys::kHome) + typed("Q\n"));
     const std::string shown = "ENTER SELECTION: Q" + std::string(99, 'q');
@@ -166,13 +166,13 @@ TEST(LineEditor, InputEndingInsideAnEntry) {
 }
 
 // Reads keys until M, then shows each key text's character codes.
-void key_loop_tool(Console& con, WorkingValues& w) {
+void key_loop_tool(Console& con) {
     std::string seen;
     for (;;) {
-        w.key_text = con.read_key_now();
-        if (w.key_text == "M") break;
+        const std::string key_text = con.read_key_now();
+        if (key_text == "M") break;
         seen += "[";
-        for (char c : w.key_text) seen += std::to_string(static_cast<unsigned char>(c)) + ",";
+        for (char c : key_text) seen += std::to_string(static_cast<unsigned char>(c)) + ",";
         seen += "]";
     }
     con.put_text(Screen, seen, EndOfLine);
@@ -199,14 +199,15 @@ TEST(KeyReads, EmptyWhenNothingIsTypedThenWaitsInsteadOfSpinning) {
 }
 
 TEST(KeyReads, EndOfInputAtAKeyReadEndsNormally) {
-    auto run = run_tool_with([](Console& con, WorkingValues&) { con.wait_any_key(); }, {});
+    auto run = run_tool_with([](Console& con) { con.wait_any_key(); }, {});
     EXPECT_EQ(run.end.status, 0);
 }
 
-void divide_by_zero_tool(Console& con, WorkingValues& w) {
+void divide_by_zero_tool(Console& con) {
+    const float orbits_per_day = 0;
     con.set_section(100);
     con.put_text(Screen, "working", EndOfLine);
-    w.minutes_per_ma_unit = store_single(Ext(24) / (Ext(w.orbits_per_day) * 256) * 60);
+    store_single(Ext(24) / (Ext(orbits_per_day) * 256) * 60);
 }
 
 TEST(FatalReports, DivisionByZeroInRedirectedModeSkipsTheKeyWait) {
@@ -225,11 +226,11 @@ TEST(FatalReports, OnAConsoleTheReportWaitsForAKey) {
 
 TEST(FatalReports, ZeroByZeroIsOverflowAndTheReportMayScrollTheWholeScreen) {
     auto run = run_tool_with(
-        [](Console& con, WorkingValues& w) {
+        [](Console& con) {
             con.set_section(700);
             for (int i = 0; i < 23; ++i) con.put_text(Screen, "row " + std::to_string(i), EndOfLine);
             con.put_text(Screen, "last", Glued);
-            w.orbit_count = store_single(Ext(0) / Ext(0.0f));
+            store_single(Ext(0) / Ext(0.0f));
         },
         {}, [](ScriptedHost& h) { h.interactive_ = true; });
     EXPECT_EQ(run.screen[20].substr(0, 4), "last");
@@ -240,7 +241,7 @@ TEST(FatalReports, ZeroByZeroIsOverflowAndTheReportMayScrollTheWholeScreen) {
 
 TEST(Watch, BreakActsAtTheNextStepAndDiscardsTypeAhead) {
     auto run = run_tool_with(
-        [](Console& con, WorkingValues&) {
+        [](Console& con) {
             con.put_text(Screen, "one", Glued);
             con.put_text(Screen, "two", EndOfLine);
         },

@@ -13,7 +13,7 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 TEST(OutputStatements, ZonesAndGluedItems) {
     auto run = run_tool_with(
-        [](Console& con, WorkingValues&) {
+        [](Console& con) {
             con.put_text(Screen, "ORBIT #: ", Glued);
             con.put_number(Screen, 1234.0f, Single, NextZone);
             con.put_text(Screen, "MA: ", Glued);
@@ -43,7 +43,7 @@ TEST(OutputStatements, ZonesAndGluedItems) {
 
 TEST(OutputStatements, EightyColumnLinesOnScreenAndPrinter) {
     auto run = run_tool_with(
-        [](Console& con, WorkingValues&) {
+        [](Console& con) {
             con.put_text(Screen, std::string(80, 'a'), EndOfLine);
             con.put_text(Screen, std::string(90, 'b'), EndOfLine);  // at position 0 it runs on
             con.put_text(Screen, "c", EndOfLine);
@@ -62,7 +62,7 @@ TEST(OutputStatements, EightyColumnLinesOnScreenAndPrinter) {
 
 TEST(OutputStatements, TextAreaScrollsAndLastLineStays) {
     auto run = run_tool_with(
-        [](Console& con, WorkingValues&) {
+        [](Console& con) {
             for (int i = 1; i <= 30; ++i) con.put_text(Screen, "line " + std::to_string(i), EndOfLine);
         },
         {});
@@ -74,7 +74,7 @@ TEST(OutputStatements, TextAreaScrollsAndLastLineStays) {
 
 TEST(OutputStatements, ClearScreenWritesNothingToTheTranscript) {
     auto run = run_tool_with(
-        [](Console& con, WorkingValues&) {
+        [](Console& con) {
             con.put_text(Screen, "before", EndOfLine);
             con.clear_screen();
             con.put_text(Screen, "after", EndOfLine);

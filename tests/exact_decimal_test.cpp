@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "batch/exact_decimal.hpp"
+#include "tool/exact_decimal.hpp"
 
 namespace orbworks {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "scripted_host.hpp"
-#include "shell/tools.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
@@ -58,7 +58,7 @@ const std::string kPasslistHeading = printer_lines({
 });
 
 TEST(Passlist, PrintsTheHeadingTheEntryAndOneBlockPerR) {
-    auto run = run_tool_with(run_passlist, typed("20\n14\n30\n0\n1000\nRrRM"));
+    auto run = run_tool_with(testing::tool_screen('G'), typed("20\n14\n30\n0\n1000\nRrRM"));
     EXPECT_EQ(run.printed,
               kPasslistHeading +
                   printer_lines({
@@ -102,13 +102,13 @@ TEST(Passlist, WrapsBelowOneHourAndCarriesTheStoredSeconds) {
     };
     for (const WrapCase& c : cases) {
         std::string keys(c.results.size() - 1, 'R');
-        auto run = run_tool_with(run_passlist, typed(std::string("20\n") + c.entry + "1000\n" + keys + "m"));
+        auto run = run_tool_with(testing::tool_screen('G'), typed(std::string("20\n") + c.entry + "1000\n" + keys + "m"));
         EXPECT_EQ(hms_lines(run.printed), c.results) << c.entry;
     }
 }
 
 TEST(Passlist, OtherKeysDoNothingAndTheMaIsPrintedUnchanged) {
-    auto run = run_tool_with(run_passlist, typed("2.5\n14\n30\n0\n1000\nP\nx") + std::vector{ext(59)} + typed("rm"));
+    auto run = run_tool_with(testing::tool_screen('G'), typed("2.5\n14\n30\n0\n1000\nP\nx") + std::vector{ext(59)} + typed("rm"));
     EXPECT_EQ(hms_lines(run.printed).size(), 2u);
     EXPECT_NE(run.printed.find("       MA EVENT:  2.5      ORBIT #: 1004 \r\n"), std::string::npos);
 }
@@ -139,7 +139,7 @@ std::string logform_block(std::string_view orbit, std::string_view hms) {
 }
 
 TEST(Logform, PrintsTheSheetAndOneBlockPerR) {
-    auto run = run_tool_with(run_logform, typed("20\n14\n30\n0\n1000\nRrM"));
+    auto run = run_tool_with(testing::tool_screen('H'), typed("20\n14\n30\n0\n1000\nRrM"));
     EXPECT_EQ(run.printed, kLogformHeading +
                                printer_lines({
                                    "",
@@ -165,7 +165,7 @@ TEST(Logform, PrintsTheSheetAndOneBlockPerR) {
 }
 
 TEST(Logform, PrintsTheHeadingAsSoonAsTheMaEventIsTyped) {
-    auto run = run_tool_with(run_logform, typed("20\n"));
+    auto run = run_tool_with(testing::tool_screen('H'), typed("20\n"));
     EXPECT_EQ(run.printed, kLogformHeading);
 }
 
@@ -176,13 +176,13 @@ TEST(Logform, WrapsBelowOneHour) {
     };
     for (const WrapCase& c : cases) {
         std::string keys(c.results.size() - 1, 'r');
-        auto run = run_tool_with(run_logform, typed(std::string("20\n") + c.entry + "1000\n" + keys + "M"));
+        auto run = run_tool_with(testing::tool_screen('H'), typed(std::string("20\n") + c.entry + "1000\n" + keys + "M"));
         EXPECT_EQ(hms_lines(run.printed), c.results) << c.entry;
     }
 }
 
 TEST(Logform, KeepsAFractionalOrbitNumberInDouble) {
-    auto run = run_tool_with(run_logform, typed("20\n14\n30\n0\n1234.5\nRRQnM"));
+    auto run = run_tool_with(testing::tool_screen('H'), typed("20\n14\n30\n0\n1234.5\nRRQnM"));
     for (const char* line : {"INITIAL ENTRY:   14 HOURS 30 MINUTES 0 SECONDS  ORBIT #:  1234.5 \r\n",
                              "MA EVENT #:  20 ORBIT #: 1236.5  PREDICTED EVENT TIME:\r\n",
                              "MA EVENT #:  20 ORBIT #: 1238.5  PREDICTED EVENT TIME:\r\n",
@@ -202,10 +202,10 @@ struct FaultCase {
 
 TEST(PrintedTools, APrinterFaultStopsWithItsSectionAndKeepsThePrintedBytes) {
     const FaultCase cases[] = {
-        {run_passlist, 10, "Device fault in line 70 of module ORBWORKS"},
-        {run_passlist, 320, "Device fault in line 300 of module ORBWORKS"},
-        {run_logform, 10, "Device fault in line 300 of module ORBWORKS"},
-        {run_logform, 260, "Device fault in line 400 of module ORBWORKS"},
+        {testing::tool_screen('G'), 10, "Device fault in line 70 of module ORBWORKS"},
+        {testing::tool_screen('G'), 320, "Device fault in line 300 of module ORBWORKS"},
+        {testing::tool_screen('H'), 10, "Device fault in line 300 of module ORBWORKS"},
+        {testing::tool_screen('H'), 260, "Device fault in line 400 of module ORBWORKS"},
     };
     for (const FaultCase& c : cases) {
         auto whole = run_tool_with(c.tool, typed("20\n14\n30\n0\n1000\nRM"));
@@ -217,9 +217,9 @@ TEST(PrintedTools, APrinterFaultStopsWithItsSectionAndKeepsThePrintedBytes) {
 }
 
 TEST(PrintedTools, AMissingPrinterStopsAtTheFirstPrinterLine) {
-    auto g = run_tool_with(run_passlist, typed("20\n"), [](ScriptedHost& host) { host.printer_unavailable_ = true; });
+    auto g = run_tool_with(testing::tool_screen('G'), typed("20\n"), [](ScriptedHost& host) { host.printer_unavailable_ = true; });
     EXPECT_NE(g.transcript.find("Device unavailable in line 70 of module"), std::string::npos) << g.transcript;
-    auto h = run_tool_with(run_logform, typed("20\n"), [](ScriptedHost& host) { host.printer_unavailable_ = true; });
+    auto h = run_tool_with(testing::tool_screen('H'), typed("20\n"), [](ScriptedHost& host) { host.printer_unavailable_ = true; });
     EXPECT_NE(h.transcript.find("Device unavailable in line 300 of module"), std::string::npos) << h.transcript;
     EXPECT_EQ(h.printed, "");
 }

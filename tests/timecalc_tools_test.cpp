@@ -5,7 +5,7 @@
 #include <string>
 
 #include "scripted_host.hpp"
-#include "shell/tools.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
@@ -30,32 +30,8 @@ struct ScreenCase {
 
 TEST(TimeTools, WholeScreensOfTheWorkedEntries) {
     const ScreenCase cases[] = {
-        {"sum", run_sumtimes, "1\n30\n0\n2\n45\n30\n",
-         lines({
-             "TOTALS TWO TIME PERIODS   KWTRIX",
-             "Entry is made in hours, minutes and seconds on separate lines.",
-             "",
-             "ENTER WHOLE HOUR(s):     1",
-             "ENTER WHOLE MINUTE(s):   30",
-             "ENTER WHOLE SECOND(s):   0",
-             "",
-             " 1.5   DECIMAL HOURS",
-             "",
-             "Second entry is made in hours, minutes and seconds on separate lines.",
-             "",
-             "ENTER WHOLE HOUR(s):     2",
-             "ENTER WHOLE MINUTE(s):   45",
-             "ENTER WHOLE SECOND(s):   30",
-             "",
-             " 2.758333   SECOND ENTRY ----- DECIMAL HOURS",
-             " 4.258333      GRAND TOTAL HOURS",
-             "decimal hours:  .2583332 ",
-             "",
-             kZone3 + " 4 HOURS,   15 MINUTES,   29.99954 SECONDS",
-             "",
-             "Press any key to continue.",
-         })},
-        {"difference", run_diftimes, "1\n0\n0\n2\n30\n0\n",
+        {"sum", testing::tool_screen('A'), "1\n30\n0\n2\n45\n30\n", testing::screen_file("sumtimes")},
+        {"difference", testing::tool_screen('B'), "1\n0\n0\n2\n30\n0\n",
          lines({
              "SUBTRACTS TWO TIME PERIODS   KWTRIX",
              "Entry is made in hours, minutes and seconds on separate lines.",
@@ -80,7 +56,7 @@ TEST(TimeTools, WholeScreensOfTheWorkedEntries) {
              "",
              "Press any key to continue.  ",
          })},
-        {"unfold", run_unfold, "1.1\n",
+        {"unfold", testing::tool_screen('C'), "1.1\n",
          lines({
              "CONVERTS HOURS IN DECIMAL TO HOURS, MINUTES, SECONDS.   KWTRIX",
              "",
@@ -90,7 +66,7 @@ TEST(TimeTools, WholeScreensOfTheWorkedEntries) {
              "",
              "Press any key to continue.",
          })},
-        {"foldup", run_foldup, "1\n1\n1\n",
+        {"foldup", testing::tool_screen('D'), "1\n1\n1\n",
          lines({
              "CONVERTS HOURS, MINUTES AND SECONDS  TO HOUR AND DECIMAL.  KWTRIX",
              "",
@@ -126,26 +102,26 @@ bool has_line(const std::string& transcript, const std::string& line) {
 
 TEST(TimeTools, ResultLinesOfTheEdgeCases) {
     const LinesCase cases[] = {
-        {run_diftimes, "1\n30\n0\n2\n45\n30\n",
+        {testing::tool_screen('B'), "1\n30\n0\n2\n45\n30\n",
          {"-1.258333      GRAND TOTAL HOURS", kZone3 + "-2 HOURS,   44 MINUTES,   29.99954 SECONDS"}},
-        {run_sumtimes, "\n\n\n\n\n\n",
+        {testing::tool_screen('A'), "\n\n\n\n\n\n",
          {" 0   DECIMAL HOURS", " 0   SECOND ENTRY ----- DECIMAL HOURS", " 0             GRAND TOTAL HOURS",
           "decimal hours:  0 ", kZone3 + " 0 HOURS,   0 MINUTES,   0 SECONDS"}},
         // Entries are taken as typed.
-        {run_sumtimes, "0\n90\n0\n1\n-30\n0\n",
+        {testing::tool_screen('A'), "0\n90\n0\n1\n-30\n0\n",
          {" 1.5   DECIMAL HOURS", " .5   SECOND ENTRY ----- DECIMAL HOURS", " 2             GRAND TOTAL HOURS",
           "decimal hours:  0 ", kZone3 + " 2 HOURS,   0 MINUTES,   0 SECONDS"}},
-        {run_diftimes, "2\n45\n30\n2\n45\n30\n",
+        {testing::tool_screen('B'), "2\n45\n30\n2\n45\n30\n",
          {" 0             GRAND TOTAL HOURS", kZone3 + " 0 HOURS,   0 MINUTES,   0 SECONDS"}},
-        {run_unfold, "2.5\n", {kZone3 + " 2 HOURS,   30 MINUTES,   0 SECONDS"}},
-        {run_unfold, "-1.5\n", {kZone3 + "-2 HOURS,   30 MINUTES,   0 SECONDS"}},
-        {run_unfold, "-0.25\n", {kZone3 + "-1 HOURS,   45 MINUTES,   0 SECONDS"}},
-        {run_unfold, "-0.00000001\n", {kZone3 + "-1 HOURS,   60 MINUTES,   0 SECONDS"}},
+        {testing::tool_screen('C'), "2.5\n", {kZone3 + " 2 HOURS,   30 MINUTES,   0 SECONDS"}},
+        {testing::tool_screen('C'), "-1.5\n", {kZone3 + "-2 HOURS,   30 MINUTES,   0 SECONDS"}},
+        {testing::tool_screen('C'), "-0.25\n", {kZone3 + "-1 HOURS,   45 MINUTES,   0 SECONDS"}},
+        {testing::tool_screen('C'), "-0.00000001\n", {kZone3 + "-1 HOURS,   60 MINUTES,   0 SECONDS"}},
         // -2^-25 exactly: x + 1 still rounds to 1.
-        {run_unfold, "-2.98023223876953125E-8\n", {kZone3 + "-1 HOURS,   60 MINUTES,   0 SECONDS"}},
-        {run_unfold, "0\n", {kZone3 + " 0 HOURS,   0 MINUTES,   0 SECONDS"}},
-        {run_foldup, "2\n0\n0.5\n", {"TOTAL SECONDS:  7200.5 ", " 2.000139   DECIMAL HOURS"}},
-        {run_foldup, "0\n90\n0\n", {"TOTAL SECONDS:  5400 ", " 1.5   DECIMAL HOURS"}},
+        {testing::tool_screen('C'), "-2.98023223876953125E-8\n", {kZone3 + "-1 HOURS,   60 MINUTES,   0 SECONDS"}},
+        {testing::tool_screen('C'), "0\n", {kZone3 + " 0 HOURS,   0 MINUTES,   0 SECONDS"}},
+        {testing::tool_screen('D'), "2\n0\n0.5\n", {"TOTAL SECONDS:  7200.5 ", " 2.000139   DECIMAL HOURS"}},
+        {testing::tool_screen('D'), "0\n90\n0\n", {"TOTAL SECONDS:  5400 ", " 1.5   DECIMAL HOURS"}},
     };
     for (const LinesCase& c : cases) {
         testing::Run run = run_tool_with(c.tool, entries(c.keys));
@@ -172,16 +148,16 @@ TEST(TimeTools, FaultReportNamesTheToolsSection) {
     const FaultCase cases[] = {
         // hours x 3600 beyond the single range, after the empty line that
         // follows the entry; the report leaves an empty line above itself
-        {run_sumtimes, typed("1E38\n0\n0\n"),
+        {testing::tool_screen('A'), typed("1E38\n0\n0\n"),
          lines({"ENTER WHOLE SECOND(s):   0", "", "", "Overflow in line 20 of module ORBWORKS at address 0000:0014"})},
-        {run_diftimes, typed("1\n0\n0\n1E38\n0\n0\n"),
+        {testing::tool_screen('B'), typed("1\n0\n0\n1E38\n0\n0\n"),
          lines({"ENTER WHOLE SECOND(s):   0", "", "", "Overflow in line 40 of module ORBWORKS at address 0000:0028"})},
-        {run_foldup, typed("1E38\n0\n0\n"),
+        {testing::tool_screen('D'), typed("1E38\n0\n0\n"),
          lines({"ENTER WHOLE SECOND(s):   0", "", "", "Overflow in line 100 of module ORBWORKS at address 0000:0064"})},
         // With printer echo on and no printer, the title line fails: the steps
         // before a tool's first section belong to the section laid out before it.
-        {run_diftimes, echo_on, lines({"", "Device unavailable in line 20 of module ORBWORKS at address 0000:0014"})},
-        {run_unfold, echo_on, lines({"", "Device unavailable in line 40 of module ORBWORKS at address 0000:0028"})},
+        {testing::tool_screen('B'), echo_on, lines({"", "Device unavailable in line 20 of module ORBWORKS at address 0000:0014"})},
+        {testing::tool_screen('C'), echo_on, lines({"", "Device unavailable in line 40 of module ORBWORKS at address 0000:0028"})},
     };
     for (const FaultCase& c : cases) {
         testing::Run run = run_tool_with(c.tool, c.script, [](testing::ScriptedHost& h) { h.printer_unavailable_ = true; });

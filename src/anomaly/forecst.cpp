@@ -1,44 +1,40 @@
 // Menu F, FORECST: the day and time of an MA event on a NASA orbit, with the
 // printed ticket.
-#include "anomaly/orbit_relation.hpp"
 #include "anomaly/event_lines.hpp"
-#include "shell/tools.hpp"
+#include "anomaly/orbit_relation.hpp"
+#include "tool/key_choice.hpp"
+#include "tool/sections.hpp"
+#include "tool/tool.hpp"
 
 namespace orbworks {
-
 namespace {
 
-constexpr int kStartSection = 100;   // the empty line and the clear screen
-constexpr int kScreenSection = 30;   // heading, entry, results and the key loop
-constexpr int kTicketSection = 60;   // the ticket's first two lines
-constexpr int kTicketOrbitSection = 70;  // the ticket from its "ORBIT #: " line
+// The prediction: its entries and every value it stores.
+struct Prediction {
+    float ma = 0;
+    float orbit_number = 0;
+    MaEventTime event{};
+};
 
-void predict_and_show(Console& con, WorkingValues& w) {
+constexpr ToolEntry kEntries[] = {{"MA", Single, " INPUT MA"},
+                                  {"orbit", Single, "ORBIT # USE NASA #--PROGRAM SUBTRACTS 2 "}};
+
+void predict(Prediction& p) { p.event = predict_ma_event(p.ma, p.orbit_number); }
+
+void predict_and_show(Console& con, Prediction& p) {
     put_line(con, Screen);
     con.put_text(Screen, "MA EVENT PREDICTION (WITH CORRECTION FACTOR)   KWTRIX, VORNHAVEN, QX", EndOfLine);
     put_line(con, Screen);
-    w.ma = con.prompt_single(" INPUT MA", QuestionMark);
+    p.ma = con.prompt_single(kEntries[0].prompt, QuestionMark);
     put_line(con, Screen);
-    w.orbit_number = con.prompt_single("ORBIT # USE NASA #--PROGRAM SUBTRACTS 2 ", QuestionMark);
-
-    MaEventTime e = predict_ma_event(w.ma, w.orbit_number);
-    w.event_day = e.event_day;
-    w.day_fraction = e.day_fraction;
-    w.hours_with_fraction = e.hours_with_fraction;
-    w.fraction_of_hour = e.fraction_of_hour;
-    w.whole_hours = e.whole_hours;
-    w.minutes_with_fraction = e.minutes_with_fraction;
-    w.day_number = e.day_number;
-    w.fraction_of_minute = e.fraction_of_minute;
-    w.whole_minutes = e.whole_minutes;
-    w.seconds_with_fraction = e.seconds_with_fraction;
-    w.whole_seconds = e.whole_seconds;
-    w.orbit_number = e.orbit_number;
+    p.orbit_number = con.prompt_single(kEntries[1].prompt, QuestionMark);
+    predict(p);
+    const MaEventTime& e = p.event;
     for (int i = 0; i < 5; ++i) put_line(con, Screen);
 
-    print_orbit_and_ma_line(con, w.orbit_number, w.ma);
+    print_orbit_and_ma_line(con, e.orbit_number, p.ma);
     put_line(con, Screen);
-    print_day_and_time_line(con, w.day_number, w.whole_hours, w.whole_minutes, w.whole_seconds);
+    print_day_and_time_line(con, e.day_number, e.whole_hours, e.whole_minutes, e.whole_seconds);
     put_line(con, Screen);
     put_line(con, Screen);
     con.put_text(Screen, "NOTE: PROGRAM USES 12 SECOND CORRECTION---199.75495374", EndOfLine);
@@ -49,26 +45,27 @@ void predict_and_show(Console& con, WorkingValues& w) {
 }
 
 // The ticket, from the values of the last calculation.
-void print_ticket(Console& con, const WorkingValues& w) {
-    con.set_section(kTicketSection);
+void print_ticket(Console& con, const Prediction& p) {
+    const MaEventTime& e = p.event;
+    con.set_section(section::kTicketTitle);
     con.put_text(Printer, "", NextZone);
     con.put_text(Printer, "", NextZone);
     con.put_text(Printer, "FORECST", EndOfLine);
     put_line(con, Printer);
-    con.set_section(kTicketOrbitSection);
+    con.set_section(section::kTicketBody);
     con.put_text(Printer, "ORBIT #: ", Glued);
-    con.put_number(Printer, w.orbit_number, Single, NextZone);
+    con.put_number(Printer, e.orbit_number, Single, NextZone);
     con.put_text(Printer, "MA:  ", Glued);
-    con.put_number(Printer, w.ma, Single, EndOfLine);
+    con.put_number(Printer, p.ma, Single, EndOfLine);
     put_line(con, Printer);
     con.put_text(Printer, "PREDICTED:", EndOfLine);
     con.put_text(Printer, "DAY #: ", Glued);
-    con.put_number(Printer, w.day_number, Single, NextZone);
-    con.put_number(Printer, w.whole_hours, Single, Glued);
+    con.put_number(Printer, e.day_number, Single, NextZone);
+    con.put_number(Printer, e.whole_hours, Single, Glued);
     con.put_text(Printer, "HOURS    ", Glued);
-    con.put_number(Printer, w.whole_minutes, Single, Glued);
+    con.put_number(Printer, e.whole_minutes, Single, Glued);
     con.put_text(Printer, "MINUTES     ", Glued);
-    con.put_number(Printer, w.whole_seconds, Single, Glued);
+    con.put_number(Printer, e.whole_seconds, Single, Glued);
     con.put_text(Printer, "SECONDS ", EndOfLine);
     put_line(con, Printer);
     con.put_text(Printer, "ACTUAL:", EndOfLine);
@@ -78,34 +75,56 @@ void print_ticket(Console& con, const WorkingValues& w) {
     put_line(con, Printer);
 }
 
-}  // namespace
-
-void run_forecst(Console& con, WorkingValues& w) {
-    con.set_section(kStartSection);
+void run_forecst(Console& con) {
+    Prediction p;
+    // The first empty line and clear screen still lie in the conversions' section.
+    con.set_section(section::kConversions);
     put_line(con, Screen);
     con.clear_screen();
     for (;;) {
-        con.set_section(kScreenSection);
-        predict_and_show(con, w);
+        con.set_section(section::kPrediction);
+        predict_and_show(con, p);
         for (;;) {
-            w.key_text = con.read_key_now();
-            if (w.key_text == "P") {
-                print_ticket(con, w);
-                con.set_section(kScreenSection);
-            } else if (w.key_text == "R") {
+            const std::size_t key = key_choice(con, {"P", "R", "p", "r", "M", "m"});
+            if (key == 0 || key == 2) {
+                print_ticket(con, p);
+                con.set_section(section::kPrediction);
+            } else if (key == 1 || key == 3) {
                 break;
-            } else if (w.key_text == "p") {
-                print_ticket(con, w);
-                con.set_section(kScreenSection);
-            } else if (w.key_text == "r") {
-                break;
-            } else if (w.key_text == "M") {
-                return;
-            } else if (w.key_text == "m") {
+            } else {
                 return;
             }
         }
     }
 }
+
+void forecst_results(const ToolEntries& e, int, ResultSheet& sheet) {
+    Prediction p;
+    p.ma = e.single(0);
+    p.orbit_number = e.single(1);
+    predict(p);
+    sheet.result([&] {
+        sheet.keys({"orbit_number", "ma"});
+        print_orbit_and_ma_line(sheet.console(), p.event.orbit_number, p.ma);
+        sheet.keys({"day_number", "whole_hours", "whole_minutes", "whole_seconds"});
+        print_day_and_time_line(sheet.console(), p.event.day_number, p.event.whole_hours, p.event.whole_minutes,
+                                p.event.whole_seconds);
+    });
+}
+
+constexpr std::string_view kMenu[] = {"F. FORECST--MA Event prediction.  Entry is MA and NASA orbit #.", ""};
+
+}  // namespace
+
+extern constinit const Tool kForecst{
+    .letter = 'F',
+    .menu = kMenu,
+    .screen = run_forecst,
+    .command = "forecst",
+    .synopsis = "MA ORBIT",
+    .summary = "day and time of an MA event",
+    .entries = kEntries,
+    .results = forecst_results,
+};
 
 }  // namespace orbworks

@@ -20,21 +20,22 @@ inline constexpr float kMaUnitsPerOrbit = 256.0f;
 inline constexpr float kNasaOffset = 2.0f;
 inline constexpr double kNasaOffsetAsDouble = 2.0;
 
-// The event of an MA on a NASA orbit: every stored step, in order.
+// The event of an MA on a NASA orbit: every stored step, in order, each one
+// rounded to single precision once.
 struct MaEventTime {
-    float true_orbit_number;      // C1: orbit number - 2
-    float event_day;              // C2: (MA / 256 + orbit) x period - epoch, rounded once
-    float day_fraction;           // C3
-    float hours_with_fraction;    // C4
-    float fraction_of_hour;       // C5
-    float whole_hours;            // C6
-    float minutes_with_fraction;  // C7
-    float day_number;             // C8
-    float fraction_of_minute;     // C9
-    float whole_minutes;          // C10
-    float seconds_with_fraction;  // C11
-    float whole_seconds;          // C12: cut, not rounded
-    float orbit_number;           // C13: the true orbit number + 2 again
+    float true_orbit_number;      // the NASA orbit number - 2
+    float event_day;              // (MA / 256 + true orbit number) x period - epoch offset
+    float day_fraction;           // the event day less its whole days
+    float hours_with_fraction;    // the day fraction x 24
+    float fraction_of_hour;       // the hours less their whole hours
+    float whole_hours;            // the hours less their fraction
+    float minutes_with_fraction;  // the fraction of hour x 60
+    float day_number;             // the event day less its fraction
+    float fraction_of_minute;     // the minutes less their whole minutes
+    float whole_minutes;          // the minutes less their fraction
+    float seconds_with_fraction;  // the fraction of minute x 60
+    float whole_seconds;          // the seconds cut to whole seconds, not rounded
+    float orbit_number;           // the true orbit number + 2 again
 };
 MaEventTime predict_ma_event(float ma, float nasa_orbit_number);
 

@@ -1,54 +1,70 @@
 // Menu E, PHUNIT: the time per MA unit and per mode period.
 #include "anomaly/event_lines.hpp"
 #include "anomaly/ma_unit_time.hpp"
-#include "shell/tools.hpp"
+#include "tool/sections.hpp"
+#include "tool/tool.hpp"
 
 namespace orbworks {
-
 namespace {
-constexpr int kSection = 100;  // the whole tool
-}
 
-void run_phunit(Console& con, WorkingValues& w) {
-    con.set_section(kSection);
+constexpr ToolEntry kEntries[] = {{"orbits per day", Single, "  ORBITS PER DAY       "},
+                                  {"MA units", Single, "MA UNITS PER MODE (B or JL) PERIOD: "}};
+
+void run_phunit(Console& con) {
+    con.set_section(section::kConversions);
     con.put_text(Screen, "", EndOfLine);
     con.clear_screen();
     con.put_text(Screen, "", EndOfLine);
     con.put_text(Screen, "    MEAN ANOMALY TIME CALCULATION (PHASE 256) per MA UNIT  KWTRIX", EndOfLine);
     con.put_text(Screen, "", EndOfLine);
-    w.orbits_per_day = con.prompt_single("  ORBITS PER DAY       ");
-
-    MaUnitTime u = ma_unit_time(w.orbits_per_day);
-    w.minutes_per_ma_unit = u.minutes_per_ma_unit;
-    w.unit_whole_minutes = u.unit_whole_minutes;
-    w.unit_fraction_of_minute = u.unit_fraction_of_minute;
-    w.unit_seconds = u.unit_seconds;
-
+    const float orbits_per_day = con.prompt_single(kEntries[0].prompt);
+    const MaUnitTime unit = ma_unit_time(orbits_per_day);
     con.put_text(Screen, "", EndOfLine);
     con.put_text(Screen, "", EndOfLine);
     con.put_text(Screen, "MINUTES/PHASE ANGLE:", EndOfLine);
     con.put_text(Screen, "", EndOfLine);
-    print_unit_time_line(con, w.unit_whole_minutes, w.unit_seconds);
+    print_unit_time_line(con, unit.unit_whole_minutes, unit.unit_seconds);
     con.put_text(Screen, "", EndOfLine);
-    w.ma_units_per_mode_period = con.prompt_single("MA UNITS PER MODE (B or JL) PERIOD: ");
+    const float ma_units = con.prompt_single(kEntries[1].prompt);
     con.put_text(Screen, "", EndOfLine);
-
-    // Steps 15 and 17 around a blank line; only the first can fail.
-    ModePeriodTime p = mode_period_time(w.ma_units_per_mode_period, w.minutes_per_ma_unit);
-    w.period_hours = p.period_hours;
+    // The period in hours is stored before the next empty line, its split
+    // after it; only the first of them can fail, so one call does both.
+    const ModePeriodTime period = mode_period_time(ma_units, unit.minutes_per_ma_unit);
     con.put_text(Screen, "", EndOfLine);
-    w.period_whole_hours = p.period_whole_hours;
-    w.period_fraction_of_hour = p.period_fraction_of_hour;
-    w.period_minutes_with_fraction = p.period_minutes_with_fraction;
-    w.period_whole_minutes = p.period_whole_minutes;
-    w.period_seconds = p.period_seconds;
-
     con.put_text(Screen, "TOTAL TIME FOR JL PERIOD:", EndOfLine);
     con.put_text(Screen, "", EndOfLine);
-    print_mode_period_line(con, w.period_whole_hours, w.period_whole_minutes, w.period_seconds);
+    print_mode_period_line(con, period.period_whole_hours, period.period_whole_minutes, period.period_seconds);
     con.put_text(Screen, "", EndOfLine);
     con.put_text(Screen, "Press any key to continue.", EndOfLine);
     con.wait_any_key();
 }
+
+void phunit_results(const ToolEntries& e, int, ResultSheet& sheet) {
+    const MaUnitTime unit = ma_unit_time(e.single(0));
+    const ModePeriodTime period = mode_period_time(e.single(1), unit.minutes_per_ma_unit);
+    sheet.result([&] {
+        sheet.keys({"unit_whole_minutes", "unit_seconds"});
+        print_unit_time_line(sheet.console(), unit.unit_whole_minutes, unit.unit_seconds);
+        sheet.keys({"period_whole_hours", "period_whole_minutes", "period_seconds"});
+        print_mode_period_line(sheet.console(), period.period_whole_hours, period.period_whole_minutes,
+                               period.period_seconds);
+    });
+}
+
+constexpr std::string_view kMenu[] = {"E. PHUNIT---Time calculation/MA unit (phase 256).",
+                                      "                 Entry is orbits per day. "};
+
+}  // namespace
+
+extern constinit const Tool kPhunit{
+    .letter = 'E',
+    .menu = kMenu,
+    .screen = run_phunit,
+    .command = "phunit",
+    .synopsis = "ORBITS-PER-DAY MA-UNITS",
+    .summary = "time of one MA unit and a mode period",
+    .entries = kEntries,
+    .results = phunit_results,
+};
 
 }  // namespace orbworks

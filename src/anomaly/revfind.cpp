@@ -1,18 +1,35 @@
 // Menu J, REVFIND: the orbit number of an observed or calculated event time.
-#include "anomaly/orbit_relation.hpp"
 #include "anomaly/event_lines.hpp"
-#include "shell/key_choice.hpp"
-#include "shell/tools.hpp"
-#include "timecalc/time_screens.hpp"
+#include "anomaly/orbit_relation.hpp"
+#include "timecalc/time_lines.hpp"
+#include "tool/key_choice.hpp"
+#include "tool/sections.hpp"
+#include "tool/tool.hpp"
 
 namespace orbworks {
-
 namespace {
 
-constexpr int kClearSection = 600;  // the clear screen still lies in the step-back section
-constexpr int kSection = 700;       // from the title line on
+// The search: its entries and the values it stores, in their order.
+struct OrbitSearch {
+    TimePeriod time{};
+    float julian_day = 0, ma = 0;
+    DecimalHours hours{};
+    OrbitCount count{};
+    float nasa_orbit_number = 0;
+};
 
-void find_and_show(Console& con, WorkingValues& w) {
+constexpr ToolEntry kEntries[] = {{"hours", Single, kHoursPrompt},
+                                  {"minutes", Single, kMinutesPrompt},
+                                  {"seconds", Single, kSecondsPrompt},
+                                  {"Julian day", Single, "ENTER WHOLE JULIAN DAY:  "},
+                                  {"MA", Single, "ENTER MA (EVENT)         "}};
+
+// The stages of the search, for the screen that writes lines between them.
+void convert_time(OrbitSearch& s) { s.hours = to_decimal_hours(s.time.hours, s.time.minutes, s.time.seconds); }
+void count_orbits(OrbitSearch& s) { s.count = orbit_of_event(s.hours.decimal_hours, s.julian_day, s.ma); }
+void name_orbit(OrbitSearch& s) { s.nasa_orbit_number = nasa_orbit_of(s.count.true_orbit_number); }
+
+void find_and_show(Console& con, OrbitSearch& s) {
     con.put_text(Screen, "CONVERTS AN OBSERVED OR CALCULATED EVENT TIME TO AN ORBIT #--- KWTRIX", EndOfLine);
     put_line(con, Screen);
     con.put_text(Screen, "Entry is made in hours, minutes, seconds (of the event); Julian day;", EndOfLine);
@@ -20,41 +37,61 @@ void find_and_show(Console& con, WorkingValues& w) {
     put_line(con, Screen);
     con.put_text(Screen, "Entries are all made on separate lines.", EndOfLine);
     put_line(con, Screen);
-    TimePeriod t = enter_time_period(con);
-    w.store_entry(t);
-    w.julian_day = con.prompt_single("ENTER WHOLE JULIAN DAY:  ");
-    w.ma = con.prompt_single("ENTER MA (EVENT)         ");
+    s.time = enter_time_period(con);
+    s.julian_day = con.prompt_single(kEntries[3].prompt);
+    s.ma = con.prompt_single(kEntries[4].prompt);
     put_line(con, Screen);
-
-    // The stages of the orbit search, in the order of the lines between them.
-    DecimalHours d = to_decimal_hours(w.entry_hours, w.entry_minutes, w.entry_seconds);
-    w.hours_part = d.hours_part;
-    w.minutes_part = d.minutes_part;
-    w.entry_seconds_total = d.seconds_total;
+    convert_time(s);
     put_line(con, Screen);
-    w.entry_decimal_hours = d.decimal_hours;
-    OrbitCount o = orbit_of_event(w.entry_decimal_hours, w.julian_day, w.ma);
-    w.event_day = o.event_day;
-    w.orbit_count = o.orbit_count;
-    w.orbit_value = o.true_orbit_number;
-
-    print_true_orbit_line(con, w.orbit_value);
-    w.nasa_orbit_number = nasa_orbit_of(w.orbit_value);
+    count_orbits(s);
+    print_true_orbit_line(con, s.count.true_orbit_number);
+    name_orbit(s);
     put_line(con, Screen);
-    print_nasa_orbit_line(con, w.nasa_orbit_number);
+    print_nasa_orbit_line(con, s.nasa_orbit_number);
     put_line(con, Screen);
     con.put_text(Screen, "    Press R to RERUN, press M for MENU.", EndOfLine);
 }
 
-}  // namespace
-
-void run_revfind(Console& con, WorkingValues& w) {
-    con.set_section(kClearSection);
+void run_revfind(Console& con) {
+    OrbitSearch s;
+    // The clear screen still lies in the section of the steps back.
+    con.set_section(section::kStepBack);
     con.clear_screen();
     do {
-        con.set_section(kSection);
-        find_and_show(con, w);
-    } while (rerun_or_menu(con, w));
+        con.set_section(section::kOrbitSearch);
+        find_and_show(con, s);
+    } while (rerun_or_menu(con));
 }
+
+void revfind_results(const ToolEntries& e, int, ResultSheet& sheet) {
+    OrbitSearch s;
+    s.time = {e.single(0), e.single(1), e.single(2)};
+    s.julian_day = e.single(3);
+    s.ma = e.single(4);
+    convert_time(s);
+    count_orbits(s);
+    name_orbit(s);
+    sheet.result([&] {
+        sheet.keys({"true_orbit_number"});
+        print_true_orbit_line(sheet.console(), s.count.true_orbit_number);
+        sheet.keys({"nasa_orbit_number"});
+        print_nasa_orbit_line(sheet.console(), s.nasa_orbit_number);
+    });
+}
+
+constexpr std::string_view kMenu[] = {"J. REVFIND--Determines orbit #.", ""};
+
+}  // namespace
+
+extern constinit const Tool kRevfind{
+    .letter = 'J',
+    .menu = kMenu,
+    .screen = run_revfind,
+    .command = "revfind",
+    .synopsis = "H M S JULIAN-DAY MA",
+    .summary = "orbit numbers of an event time",
+    .entries = kEntries,
+    .results = revfind_results,
+};
 
 }  // namespace orbworks

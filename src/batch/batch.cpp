@@ -5,9 +5,10 @@
 #include <sstream>
 #include <vector>
 
-#include "batch/batch_tools.hpp"
-#include "numbers/entry_reading.hpp"
 #include "arithmetic/extended.hpp"
+#include "console/program_end.hpp"
+#include "numbers/entry_reading.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
@@ -17,17 +18,16 @@ using Args = std::span<const std::string_view>;
 constexpr int kMaxCount = 10000;
 constexpr std::size_t kMaxEntryLength = 255;  // what a prompt takes
 
-// A bad command line: one line on standard error, exit status 2.
-int refuse(std::ostream& err, std::string_view command, std::string_view what) {
-    err << "orbworks: " << command << ": " << what << " (orbworks --help shows the usage)\n";
-    return kBatchExitUsage;
+// A bad command line names the command first.
+std::string about(std::string_view command, std::string_view what) {
+    return std::string(command) + ": " + std::string(what);
 }
 
-std::string entry_names(const BatchTool& tool) {
+std::string entry_names(const Tool& tool) {
     std::string names;
-    for (const BatchEntry& entry : tool.entries) {
+    for (const ToolEntry& entry : tool.entries) {
         if (!names.empty()) names += ", ";
-        names += entry.name;
+        names += entry.label;
     }
     return names;
 }
@@ -42,10 +42,10 @@ struct Request {
 // Options anywhere before "--": --json, and --count N for the tools with
 // blocks or steps. Everything else is an entry, also when it starts with a
 // single "-" (a negative number); "--" ends the options.
-Request parse(const BatchTool& tool, Args rest, std::ostream& err) {
+Request parse(const Tool& tool, Args rest, std::ostream& err) {
     Request request;
     auto fail = [&](std::string_view what) {
-        request.refused = refuse(err, tool.name, what);
+        request.refused = refuse(err, about(tool.command, what));
         return request;
     };
     bool options = true, count_given = false;
@@ -84,20 +84,19 @@ Request parse(const BatchTool& tool, Args rest, std::ostream& err) {
 
 }  // namespace
 
-std::span<const BatchCommandInfo> batch_commands() {
-    static const std::vector<BatchCommandInfo> infos = [] {
-        std::vector<BatchCommandInfo> v;
-        for (const BatchTool& t : batch_tools()) v.push_back({t.name, t.synopsis, t.summary});
-        return v;
-    }();
-    return infos;
+std::vector<std::string_view> batch_command_names() {
+    std::vector<std::string_view> names;
+    for (const Tool* t : tool_list()) {
+        if (!t->command.empty()) names.push_back(t->command);
+    }
+    return names;
 }
 
-bool is_batch_command(std::string_view name) { return find_batch_tool(name) != nullptr; }
+bool is_batch_command(std::string_view name) { return tool_for_command(name) != nullptr; }
 
 int run_batch_command(std::string_view name, Args rest, std::ostream& out, std::ostream& err) {
-    const BatchTool* tool = find_batch_tool(name);
-    if (!tool) return refuse(err, name, "not a batch command");
+    const Tool* tool = tool_for_command(name);
+    if (!tool) return refuse(err, about(name, "not a batch command"));
     const Request request = parse(*tool, rest, err);
     if (request.refused) return request.refused;
 
@@ -105,35 +104,33 @@ int run_batch_command(std::string_view name, Args rest, std::ostream& out, std::
     // the prompt's word for it.
     std::vector<double> values;
     for (std::size_t i = 0; i < tool->entries.size(); ++i) {
-        const BatchEntry& entry = tool->entries[i];
+        const ToolEntry& entry = tool->entries[i];
         const std::string_view text = request.entries[i];
         if (text.size() > kMaxEntryLength) {
-            return refuse(err, tool->name, std::string(entry.name) + ": longer than 255 characters");
+            return refuse(err, about(tool->command, std::string(entry.label) + ": longer than 255 characters"));
         }
         const NumberReading reading = read_number_entry(text, entry.precision);
         if (!reading.accepted) {
-            err << "orbworks: " << tool->name << ": " << entry.name << ": "
+            err << "orbworks: " << tool->command << ": " << entry.label << ": "
                 << (reading.message ? reading.message : "Redo from start") << "\n";
-            return kBatchExitUsage;
+            return kExitUsage;
         }
         values.push_back(reading.value);
     }
+    const ToolEntries entries(std::move(values));
 
-    // Everything is computed before anything is written.
-    ResultSheet sheet(tool->channel);
+    // A fault writes nothing on standard output: the steps run once without
+    // a line to find it, then again with their lines, which go out result by
+    // result. The arithmetic is the same both times.
     try {
-        tool->show(BatchEntries(std::move(values)), request.count, sheet);
+        ResultSheet trial(tool->channel, ResultSheet::Form::Steps, out);
+        tool->results(entries, request.count, trial);
     } catch (const ArithmeticFault& fault) {
-        err << "orbworks: " << tool->name << ": " << fault.message << "\n";
-        return kBatchExitFault;
+        err << "orbworks: " << tool->command << ": " << fault.message << "\n";
+        return kExitFault;
     }
-    std::string text;
-    if (request.json) {
-        for (const auto& result : sheet.results()) text += result.dump() + "\n";
-    } else {
-        for (const std::string& line : sheet.lines()) text += line + "\n";
-    }
-    out << text;
+    ResultSheet sheet(tool->channel, request.json ? ResultSheet::Form::Json : ResultSheet::Form::Lines, out);
+    tool->results(entries, request.count, sheet);
     return 0;
 }
 
@@ -145,18 +142,26 @@ std::optional<int> run_batch(Args args, std::ostream& out, std::ostream& err) {
 std::string batch_usage_text() {
     std::ostringstream text;
     text << "Batch commands (a tool's result lines without the menu):\n";
-    for (const BatchTool& t : batch_tools()) {
-        std::string line = "  " + std::string(t.name);
+    for (const Tool* t : tool_list()) {
+        if (t->command.empty()) continue;
+        std::string line = "  " + std::string(t->command);
         line.resize(12, ' ');
-        line += t.synopsis;
+        line += t->synopsis;
         line.resize(37, ' ');
-        text << line << t.menu_item << ": " << t.summary << "\n";
+        text << line << t->letter << ": " << t->summary << "\n";
+    }
+    // The counted tools: those that print give blocks, the others steps.
+    std::string blocks, steps;
+    for (const Tool* t : tool_list()) {
+        if (!t->counted) continue;
+        std::string& letters = t->channel == Printer ? blocks : steps;
+        letters += (letters.empty() ? "" : ", ") + std::string(1, t->letter);
     }
     text << R"(  The entries are read as at the tool's prompts (5%, 1E3 and &HFF too); an
   entry may start with a minus sign (orbworks unfold -0.25), and -- ends the
   options. --json writes one JSON object per result, each value as its text
-  and its exact stored value; --count N gives N blocks (G, H) or steps (I).
-)";
+  and its exact stored value; --count N gives N blocks ()"
+         << blocks << ") or steps (" << steps << ").\n";
     return text.str();
 }
 

@@ -1,7 +1,8 @@
 // Batch use: one tool's result from the command line, without the menu.
 // `orbworks forecst 0 3000` prints the result lines of menu F for MA 0 on
-// NASA orbit 3000 and exits. The entries are read by the prompts' own rules,
-// the results come from the same pieces as the screens.
+// NASA orbit 3000 and exits. The commands, their entries and their usage
+// lines come from the tool list; the entries are read by the prompts' own
+// rules, and the results come from the tools' own steps.
 #pragma once
 
 #include <iosfwd>
@@ -9,20 +10,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orbworks {
 
-inline constexpr int kBatchExitFault = 1;  // an arithmetic fault: nothing on standard output
-inline constexpr int kBatchExitUsage = 2;  // a bad command line or a refused entry
-
-// The batch commands, named after the menu items.
-struct BatchCommandInfo {
-    std::string_view name;      // "forecst"
-    std::string_view synopsis;  // its entries: "MA ORBIT"
-    std::string_view summary;   // its menu item and what it shows: "F: ..."
-
-};
-std::span<const BatchCommandInfo> batch_commands();
+// The names of the batch commands, in menu order.
+std::vector<std::string_view> batch_command_names();
 bool is_batch_command(std::string_view name);
 
 // Serves a command line whose first argument (after the program name) is a
@@ -31,8 +24,8 @@ bool is_batch_command(std::string_view name);
 // Whether standard output could be written is the caller's to check.
 std::optional<int> run_batch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// Runs the batch command `name` (one of batch_commands()) on the arguments
-// that follow it.
+// Runs the batch command `name` (one of batch_command_names()) on the
+// arguments that follow it.
 int run_batch_command(std::string_view name, std::span<const std::string_view> rest, std::ostream& out,
                       std::ostream& err);
 

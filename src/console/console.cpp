@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/line_editor.hpp"
 #include "numbers/entry_reading.hpp"
 #include "numbers/number_text.hpp"
 
@@ -306,6 +307,44 @@ void Console::finish_report(int status) {
         report_new_line();
     }
     leave(status);
+}
+
+void Console::toggle_label_line() {
+    // The function-key labels are all empty: only the key numbers show.
+    labels_shown_ = !labels_shown_;
+    const int row = ScreenModel::kRows - 1;
+    for (int col = 0; col < ScreenModel::kColumns; ++col) screen_.set_cell(row, col, ' ');
+    if (labels_shown_) {
+        for (int k = 1; k <= 10; ++k) {
+            std::string number = std::to_string(k);
+            for (std::size_t i = 0; i < number.size(); ++i) {
+                screen_.set_cell(row, (k - 1) * 8 + static_cast<int>(i), static_cast<unsigned char>(number[i]));
+            }
+        }
+    }
+}
+
+std::string Console::edit_entry() {
+    LineEditor editor(screen_);
+    for (;;) {
+        editor.draw();
+        Key k;
+        if (!next_key(k)) {
+            if (editor.text().empty()) throw InputEnded{};
+            break;  // the last line of the input, without its line end
+        }
+        const LineEditor::Next next = editor.key(k);
+        if (next == LineEditor::Next::Done) break;
+        if (next == LineEditor::Next::Beep) host_.beep();
+        if (next == LineEditor::Next::Break) break_stop();
+        if (next == LineEditor::Next::Labels) toggle_label_line();
+    }
+    editor.finish();
+    if (echo_) {
+        for (char c : editor.text()) printer_.put(static_cast<unsigned char>(c));
+    }
+    screen_end_line();
+    return editor.text();
 }
 
 }  // namespace orbworks

@@ -10,6 +10,7 @@
 
 #include "console/console_host.hpp"
 #include "console/keys.hpp"
+#include "console/program_end.hpp"
 #include "numbers/precision.hpp"
 #include "printer/printer.hpp"
 #include "screen/screen_model.hpp"
@@ -29,19 +30,8 @@ enum class Question { None, Mark };
 inline constexpr Question NoQuestion = Question::None;
 inline constexpr Question QuestionMark = Question::Mark;
 
-// Thrown to leave the program: unwinds to the program's runner, which
-// restores the terminal and exits with `status`.
-struct ProgramEnd {
-    int status;
-    std::string message;  // for standard error, after the terminal is restored
-};
-
 // Thrown by a prompt when the input ends before the entry does.
 struct InputEnded {};
-
-inline constexpr int kExitNormal = 0;
-inline constexpr int kExitFault = 1;
-inline constexpr int kExitBreak = 130;
 
 // Told of every number item that an output statement writes, with its
 // precision: the batch commands collect the values their lines show.
@@ -85,8 +75,6 @@ public:
     bool label_line_shown() const { return labels_shown_; }
 
 private:
-    friend class LineEditor;
-
     // KeyInbox
     void key(Key k) override;
     void watched(Watched w) override;
@@ -103,7 +91,7 @@ private:
     void show_prompt(std::string_view literal, Question question);
     void refuse_entry(const char* message);
     [[noreturn]] void break_stop();
-    // Steps 3 to 5 of a fatal report: the key wait, then the exit.
+    // The end of every report: on a console the key wait with its prompt, then the exit.
     [[noreturn]] void finish_report(int status);
     [[noreturn]] void leave(int status, std::string message = {});
 

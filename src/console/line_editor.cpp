@@ -1,12 +1,12 @@
-// The line editor of a prompted entry: echo from the cursor, overwrite and
-// insert mode, the editing keys, and at most 255 characters.
-#include <algorithm>
-#include <string>
+// The line editor's keys and the entry as it stands on the screen: its
+// characters start at a fixed place and may run over several lines.
+#include "console/line_editor.hpp"
 
-#include "console/console.hpp"
+#include <algorithm>
 
 namespace orbworks {
 namespace {
+
 
 constexpr std::size_t kMaxEntry = 255;
 constexpr int kColumns = ScreenModel::kColumns;
@@ -25,70 +25,6 @@ bool is_taken_control(unsigned char c) {
             return false;
     }
 }
-
-// The entry as it stands on the screen: its characters start at a fixed
-// place (row * 80 + column) and may run over several lines.
-class EntryView {
-public:
-    EntryView(ScreenModel& screen)
-        : screen_(screen), origin_(screen.cursor_row() * kColumns + screen.cursor_col()) {}
-
-    int first_row() const { return origin_ / kColumns; }
-
-    // Where the cursor stands for entry index i; just past a full line the
-    // cursor waits in the pending wrap of that line rather than on the next.
-    void place(std::size_t i, std::size_t length, int& row, int& col) const {
-        int at = origin_ + static_cast<int>(i);
-        if (i == length && i > 0 && at % kColumns == 0) {
-            row = at / kColumns - 1;
-            col = kColumns;
-        } else {
-            row = at / kColumns;
-            col = at % kColumns;
-        }
-    }
-
-    void draw(const std::string& text, std::size_t cursor) {
-        int row, col;
-        place(text.size(), text.size(), row, col);
-        while (row >= ScreenModel::kTextRows) {  // the entry runs below line 24
-            screen_.scroll_text_area();
-            origin_ -= kColumns;
-            --row;
-        }
-        const std::size_t span = std::max(text.size(), drawn_);
-        for (std::size_t i = 0; i < span; ++i) {
-            int at = origin_ + static_cast<int>(i);
-            if (at / kColumns >= ScreenModel::kTextRows) break;
-            screen_.set_cell(at / kColumns, at % kColumns,
-                             i < text.size() ? static_cast<unsigned char>(text[i]) : ' ');
-        }
-        const int end = origin_ + static_cast<int>(text.size());
-        const int last_row = std::min((origin_ + static_cast<int>(span)) / kColumns, ScreenModel::kTextRows - 1);
-        for (int r = first_row(); r <= last_row; ++r) {
-            int extent = std::clamp(end - r * kColumns, 0, kColumns);
-            if (r == first_row()) extent = std::max(extent, origin_ % kColumns);
-            screen_.set_extent(r, extent);
-        }
-        drawn_ = text.size();
-        place(cursor, text.size(), row, col);
-        screen_.set_cursor(row, col);
-    }
-
-    // Enter: the lines of the entry end, the cursor goes to the next line.
-    void finish(const std::string& text) {
-        int row, col;
-        place(text.size(), text.size(), row, col);
-        for (int r = first_row(); r < row; ++r) screen_.announce_line_end(r);
-        screen_.set_cursor(row, col);
-    }
-
-private:
-    ScreenModel& screen_;
-    int origin_;
-    std::size_t drawn_ = 0;
-};
-
 
 enum class Action {
     Character, Backspace, Delete, Left, Right, Home, End, WordLeft, WordRight, DeleteToEnd,
@@ -146,94 +82,116 @@ bool switches_insert_off(Action a) {
     }
 }
 
-}  // namespace
-
-void Console::toggle_label_line() {
-    // The function-key labels are all empty: only the key numbers show.
-    labels_shown_ = !labels_shown_;
-    const int row = ScreenModel::kRows - 1;
-    for (int col = 0; col < kColumns; ++col) screen_.set_cell(row, col, ' ');
-    if (labels_shown_) {
-        for (int k = 1; k <= 10; ++k) {
-            std::string number = std::to_string(k);
-            for (std::size_t i = 0; i < number.size(); ++i) {
-                screen_.set_cell(row, (k - 1) * 8 + static_cast<int>(i), static_cast<unsigned char>(number[i]));
-            }
-        }
+// Where the cursor stands for entry index i; just past a full line the
+// cursor waits in the pending wrap of that line rather than on the next.
+void place(int origin, std::size_t i, std::size_t length, int& row, int& col) {
+    int at = origin + static_cast<int>(i);
+    if (i == length && i > 0 && at % kColumns == 0) {
+        row = at / kColumns - 1;
+        col = kColumns;
+    } else {
+        row = at / kColumns;
+        col = at % kColumns;
     }
 }
 
-std::string Console::edit_entry() {
-    EntryView view(screen_);
-    std::string text;
-    std::size_t cursor = 0;
-    bool insert = false;
-    auto word_at = [&](std::size_t i) { return is_word_char(static_cast<unsigned char>(text[i])); };
+}  // namespace
 
-    // A character at the cursor; false (and a beep) when the entry is full.
-    auto put_char = [&](unsigned char c) {
-        if (cursor < text.size() && !insert) {
-            text[cursor++] = static_cast<char>(c);
-        } else if (text.size() < kMaxEntry) {
-            text.insert(cursor++, 1, static_cast<char>(c));
-        } else {
-            host_.beep();
-            return false;
-        }
-        return true;
-    };
+LineEditor::LineEditor(ScreenModel& screen)
+    : screen_(screen), origin_(screen.cursor_row() * kColumns + screen.cursor_col()) {}
 
-    for (;;) {
-        view.draw(text, cursor);
-        Key k;
-        if (!next_key(k)) {
-            if (text.empty()) throw InputEnded{};
-            break;  // the last line of the input, without its line end
-        }
-        const Action action = action_of(k);
-        if (switches_insert_off(action)) insert = false;
-        if (action == Action::Enter) break;
-        switch (action) {
-            case Action::Character: put_char(k.ch); break;
-            case Action::Backspace:
-                if (cursor > 0) text.erase(--cursor, 1);
-                else if (!text.empty()) text.erase(0, 1);
-                break;
-            case Action::Delete: if (cursor < text.size()) text.erase(cursor, 1); break;
-            case Action::Left: if (cursor > 0) --cursor; break;
-            case Action::Right: if (cursor == text.size()) put_char(' '); else ++cursor; break;
-            case Action::Home: cursor = 0; break;
-            case Action::End: cursor = text.size(); break;
-            case Action::WordLeft:
-                while (cursor > 0 && !word_at(cursor - 1)) --cursor;
-                while (cursor > 0 && word_at(cursor - 1)) --cursor;
-                break;
-            case Action::WordRight:
-                while (cursor < text.size() && word_at(cursor)) ++cursor;
-                while (cursor < text.size() && !word_at(cursor)) ++cursor;
-                break;
-            case Action::DeleteToEnd: text.erase(cursor); break;
-            case Action::Erase: text.clear(); cursor = 0; break;
-            case Action::ToggleInsert: insert = !insert; break;
-            case Action::Tab:
-                // Blanks as character keys write them, up to the next multiple
-                // of 8; one that the full entry does not take beeps and ends it.
-                while (put_char(' ') && cursor % 8 != 0) {
-                }
-                break;
-            case Action::Break: break_stop();
-            case Action::Labels: toggle_label_line(); break;
-            case Action::Beep: host_.beep(); break;
-            case Action::Nothing: case Action::SwitchInsertOff: case Action::Enter: break;
-        }
+void LineEditor::draw() {
+    int row, col;
+    place(origin_, text_.size(), text_.size(), row, col);
+    while (row >= ScreenModel::kTextRows) {  // the entry runs below line 24
+        screen_.scroll_text_area();
+        origin_ -= kColumns;
+        --row;
     }
-    view.draw(text, text.size());
-    view.finish(text);
-    if (echo_) {
-        for (char c : text) printer_.put(static_cast<unsigned char>(c));
+    const int first_row = origin_ / kColumns;
+    const std::size_t span = std::max(text_.size(), drawn_);
+    for (std::size_t i = 0; i < span; ++i) {
+        int at = origin_ + static_cast<int>(i);
+        if (at / kColumns >= ScreenModel::kTextRows) break;
+        screen_.set_cell(at / kColumns, at % kColumns, i < text_.size() ? static_cast<unsigned char>(text_[i]) : ' ');
     }
-    screen_end_line();
-    return text;
+    const int end = origin_ + static_cast<int>(text_.size());
+    const int last_row = std::min((origin_ + static_cast<int>(span)) / kColumns, ScreenModel::kTextRows - 1);
+    for (int r = first_row; r <= last_row; ++r) {
+        int extent = std::clamp(end - r * kColumns, 0, kColumns);
+        if (r == first_row) extent = std::max(extent, origin_ % kColumns);
+        screen_.set_extent(r, extent);
+    }
+    drawn_ = text_.size();
+    place(origin_, cursor_, text_.size(), row, col);
+    screen_.set_cursor(row, col);
+}
+
+void LineEditor::finish() {
+    cursor_ = text_.size();
+    draw();
+    int row, col;
+    place(origin_, text_.size(), text_.size(), row, col);
+    for (int r = origin_ / kColumns; r < row; ++r) screen_.announce_line_end(r);
+    screen_.set_cursor(row, col);
+}
+
+bool LineEditor::word_at(std::size_t i) const { return is_word_char(static_cast<unsigned char>(text_[i])); }
+
+// A character at the cursor; false when the entry is full.
+bool LineEditor::put_char(unsigned char c) {
+    if (cursor_ < text_.size() && !insert_) {
+        text_[cursor_++] = static_cast<char>(c);
+    } else if (text_.size() < kMaxEntry) {
+        text_.insert(cursor_++, 1, static_cast<char>(c));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+LineEditor::Next LineEditor::key(Key k) {
+    const Action action = action_of(k);
+    if (switches_insert_off(action)) insert_ = false;
+    switch (action) {
+        case Action::Character: return put_char(k.ch) ? Next::Edit : Next::Beep;
+        case Action::Backspace:
+            if (cursor_ > 0) text_.erase(--cursor_, 1);
+            else if (!text_.empty()) text_.erase(0, 1);
+            break;
+        case Action::Delete: if (cursor_ < text_.size()) text_.erase(cursor_, 1); break;
+        case Action::Left: if (cursor_ > 0) --cursor_; break;
+        case Action::Right:
+            if (cursor_ == text_.size()) return put_char(' ') ? Next::Edit : Next::Beep;
+            ++cursor_;
+            break;
+        case Action::Home: cursor_ = 0; break;
+        case Action::End: cursor_ = text_.size(); break;
+        case Action::WordLeft:
+            while (cursor_ > 0 && !word_at(cursor_ - 1)) --cursor_;
+            while (cursor_ > 0 && word_at(cursor_ - 1)) --cursor_;
+            break;
+        case Action::WordRight:
+            while (cursor_ < text_.size() && word_at(cursor_)) ++cursor_;
+            while (cursor_ < text_.size() && !word_at(cursor_)) ++cursor_;
+            break;
+        case Action::DeleteToEnd: text_.erase(cursor_); break;
+        case Action::Erase: text_.clear(); cursor_ = 0; break;
+        case Action::ToggleInsert: insert_ = !insert_; break;
+        case Action::Tab:
+            // Blanks as character keys write them, up to the next multiple
+            // of 8; one that the full entry does not take beeps and ends it.
+            do {
+                if (!put_char(' ')) return Next::Beep;
+            } while (cursor_ % 8 != 0);
+            break;
+        case Action::Enter: return Next::Done;
+        case Action::Break: return Next::Break;
+        case Action::Labels: return Next::Labels;
+        case Action::Beep: return Next::Beep;
+        case Action::Nothing: case Action::SwitchInsertOff: break;
+    }
+    return Next::Edit;
 }
 
 }  // namespace orbworks

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/batch.hpp"
+#include "console/program_end.hpp"
 
 namespace orbworks {
 namespace {
@@ -38,11 +39,6 @@ const Command* find_command(std::string_view name) {
         if (c.name == name) return &c;
     }
     return nullptr;
-}
-
-int refuse(std::ostream& err, std::string_view what) {
-    err << "orbworks: " << what << " (orbworks --help shows the usage)\n";
-    return kExitUsage;
 }
 
 int show_help(Args, std::ostream& out, std::ostream&) {
@@ -147,7 +143,7 @@ std::optional<int> handle_command_line(Args args, std::ostream& out, std::ostrea
     out.flush();
     if (!out) {
         err << "orbworks: cannot write to standard output\n";
-        return 1;
+        return kExitFault;
     }
     return status;
 }

@@ -1,5 +1,5 @@
 // The command line. Without arguments the interactive program runs; the
-// options (and, in time, the batch commands) are served here before it.
+// options and the batch commands are served here before it.
 #pragma once
 
 #include <iosfwd>
@@ -9,8 +9,6 @@
 #include <string_view>
 
 namespace orbworks {
-
-inline constexpr int kExitUsage = 2;  // a bad command line
 
 // Serves the command line: nothing when the interactive program is to run,
 // otherwise the exit status after the command has been served.

@@ -10,7 +10,7 @@
 #include "host/stream_host.hpp"
 #include "host/terminal_host.hpp"
 #include "shell/command_line.hpp"
-#include "shell/menu.hpp"
+#include "menu/menu.hpp"
 
 namespace {
 

@@ -10,32 +10,8 @@ printf 'F\n0\n3000\nxPpMQ\n' | "$binary" >transcript.txt
 
 {
     menu
-    cat <<'SCREEN'
-ENTER SELECTION: F
-
-
-
-MA EVENT PREDICTION (WITH CORRECTION FACTOR)   KWTRIX, VORNHAVEN, QX
-
- INPUT MA? 0
-
-ORBIT # USE NASA #--PROGRAM SUBTRACTS 2 ? 3000
-
-
-
-
-
-ORBIT #:  3000              MA:  0 
-
-DAY #:  1229   21 HOURS      51 MINUTES        40 SECONDS 
-
-
-NOTE: PROGRAM USES 12 SECOND CORRECTION---199.75495374
-
- ORIGINAL FACTOR TO SUBTRACT IS 199.754977.
-
-PRESS P TO PRINT, PRESS R TO RERUN, PRESS M FOR MENU.
-SCREEN
+    printf 'ENTER SELECTION: F\n\n\n'  # the empty line after the selection, and one before the clear screen
+    screen_file forecst
     menu
     printf 'ENTER SELECTION: Q\n\n'  # the empty line after every selection
 } >expected.txt

@@ -4,34 +4,13 @@
 # menu. A key sequence taken apart would show: its last letter (the P of
 # F1's "ESC O P") would print the ticket.
 source "$(dirname "$0")/lib/terminal_session.sh" "$1"
+source "$(dirname "$0")/lib/menu.sh"
 
 start_program forecast
 wait_for_text "ENTER SELECTION:"
-keys F Enter 16 Enter 1234 Enter
-result=$(cat <<'SCREEN'
-
-MA EVENT PREDICTION (WITH CORRECTION FACTOR)   KWTRIX, VORNHAVEN, QX
-
- INPUT MA? 16
-
-ORBIT # USE NASA #--PROGRAM SUBTRACTS 2 ? 1234
-
-
-
-
-
-ORBIT #:  1234              MA:  16
-
-DAY #:  387    18 HOURS      46 MINUTES        58 SECONDS
-
-
-NOTE: PROGRAM USES 12 SECOND CORRECTION---199.75495374
-
- ORIGINAL FACTOR TO SUBTRACT IS 199.754977.
-
-PRESS P TO PRINT, PRESS R TO RERUN, PRESS M FOR MENU.
-SCREEN
-)
+keys F Enter 0 Enter 3000 Enter
+# The terminal shows the rows without their trailing blanks.
+result=$(screen_file forecst | sed 's/ *$//')
 expect_rows 1 25 <<<"$result"
 # Read in order before M; none of them may print, stop or return.
 # (Esc comes first: Esc and a letter at once would be Alt with the letter.)

@@ -11,32 +11,8 @@ zone3='                            '
 
 {
     menu
-    cat <<EOF_A
-ENTER SELECTION: a
-
-TOTALS TWO TIME PERIODS   KWTRIX
-Entry is made in hours, minutes and seconds on separate lines.
-
-ENTER WHOLE HOUR(s):     1
-ENTER WHOLE MINUTE(s):   30
-ENTER WHOLE SECOND(s):   0
-
- 1.5   DECIMAL HOURS
-
-Second entry is made in hours, minutes and seconds on separate lines.
-
-ENTER WHOLE HOUR(s):     2
-ENTER WHOLE MINUTE(s):   45
-ENTER WHOLE SECOND(s):   30
-
- 2.758333   SECOND ENTRY ----- DECIMAL HOURS
- 4.258333      GRAND TOTAL HOURS
-decimal hours:  .2583332 
-
-${zone3} 4 HOURS,   15 MINUTES,   29.99954 SECONDS
-
-Press any key to continue.
-EOF_A
+    printf 'ENTER SELECTION: a\n\n'
+    screen_file sumtimes
     menu
     cat <<EOF_B
 ENTER SELECTION: B

@@ -1,6 +1,7 @@
 #include "scripted_host.hpp"
 
-#include "shell/menu.hpp"
+#include "menu/menu.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks::testing {
 
@@ -77,10 +78,11 @@ Run run_program_with(std::vector<ScriptItem> script, std::function<void(Scripted
 
 Run run_tool_with(ToolBody tool, std::vector<ScriptItem> script, std::function<void(ScriptedHost&)> setup) {
     return run_with(std::move(script), setup, [tool](Console& con) {
-        WorkingValues w;
-        return run_to_end(con, [&] { tool(con, w); });
+        return run_to_end(con, [&] { tool(con); });
     });
 }
+
+ToolBody tool_screen(char letter) { return tool_for_letter(letter)->screen; }
 
 std::vector<ScriptItem> operator+(std::vector<ScriptItem> a, const std::vector<ScriptItem>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -94,34 +96,6 @@ std::string lines(std::initializer_list<std::string_view> rows) {
         s += '\n';
     }
     return s;
-}
-
-std::string menu_text() {
-    return lines({
-        "     Prepared by KWTRIX, Vornhaven, QX",
-        "",
-        "A. SUMTIMES-Totals two time periods.  Entry is hrs., min., sec.",
-        "B. DIFTIMES-Subtracts two time periods.  Entry is hrs., min., sec.",
-        "",
-        "C. UNFOLD---Converts decimal hrs. to hrs., min., sec.",
-        "",
-        "D. FOLDUP---Converts hrs., min., sec. to decimal hours.",
-        "",
-        "E. PHUNIT---Time calculation/MA unit (phase 256).",
-        "                 Entry is orbits per day. ",
-        "F. FORECST--MA Event prediction.  Entry is MA and NASA orbit #.",
-        "",
-        "G. PASSLIST-PRINTS MA events for specific succeeding MA.",
-        "",
-        "H. LOGFORM--PRINTS MA event information.",
-        "",
-        "I. STEPBACK-Single event prediction.",
-        "",
-        "J. REVFIND--Determines orbit #.",
-        "",
-        "K. ORBWORKS-Text file describing this program.",
-        "Q. Enter Q to return to DOS",
-    });
 }
 
 std::string printer_lines(std::initializer_list<std::string_view> rows) {

@@ -11,7 +11,7 @@
 
 #include "console/console.hpp"
 #include "screen/transcript.hpp"
-#include "shell/working_values.hpp"
+#include "screen_files.hpp"
 
 namespace orbworks::testing {
 
@@ -68,17 +68,17 @@ struct Run {
 Run run_program_with(std::vector<ScriptItem> script, std::function<void(ScriptedHost&)> setup = {});
 
 // One tool on the script, from its first step to its return (then the end).
-using ToolBody = void (*)(Console&, WorkingValues&);
+using ToolBody = std::function<void(Console&)>;
 Run run_tool_with(ToolBody tool, std::vector<ScriptItem> script, std::function<void(ScriptedHost&)> setup = {});
+
+// The screen run of the tool with this menu letter.
+ToolBody tool_screen(char letter);
 
 // Concatenate scripts.
 std::vector<ScriptItem> operator+(std::vector<ScriptItem> a, const std::vector<ScriptItem>& b);
 
 // Joins lines with "\n" after each: the expected transcript of those lines.
 std::string lines(std::initializer_list<std::string_view> rows);
-
-// The 23 lines of the menu as the transcript shows them.
-std::string menu_text();
 
 // Printer lines: each followed by CR LF.
 std::string printer_lines(std::initializer_list<std::string_view> rows);

@@ -1,4 +1,4 @@
-#include "batch/exact_decimal.hpp"
+#include "tool/exact_decimal.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "console/console.hpp"
-#include "shell/working_values.hpp"
 
 namespace orbworks {
 

@@ -1,10 +1,9 @@
-// One step back by the standard interval (menu I): the entry converted to
+// One step back by the standard interval (menus G, H and I): the entry converted to
 // decimal hours, less the interval, wrapped below one hour and split again.
 // Pure: no screen.
 #pragma once
 
 #include "anomaly/standard_interval.hpp"
-#include "shell/working_values.hpp"
 #include "timecalc/time_pieces.hpp"
 
 namespace orbworks {
@@ -23,9 +22,5 @@ StepBack step_back(float hours, float minutes, float seconds);
 inline TimePeriod stepped_entry(const StepBack& s) {
     return {s.split.whole_hours, s.split.whole_minutes, s.split.seconds};
 }
-
-// The interval as the event tools keep it: 1, 6 and 36.3 in the second
-// period's values, and its conversion.
-void store_interval(WorkingValues& w, const DecimalHours& interval);
 
 }  // namespace orbworks

@@ -1,8 +1,10 @@
-// The time entry and the result line, as every time tool shows them.
+// The time entry and the result lines, as every time tool shows them.
 #pragma once
 
 #include "console/console.hpp"
 #include "timecalc/time_pieces.hpp"
+#include "tool/result_sheet.hpp"
+#include "tool/tool.hpp"
 
 namespace orbworks {
 
@@ -12,6 +14,10 @@ TimePeriod enter_time_period(Console& con);
 inline constexpr const char* kHoursPrompt = "ENTER WHOLE HOUR(s):     ";
 inline constexpr const char* kMinutesPrompt = "ENTER WHOLE MINUTE(s):   ";
 inline constexpr const char* kSecondsPrompt = "ENTER WHOLE SECOND(s):   ";
+
+// The three entries of a time period, as a tool's entries.
+inline constexpr ToolEntry kTimePeriodEntries[] = {
+    {"hours", Single, kHoursPrompt}, {"minutes", Single, kMinutesPrompt}, {"seconds", Single, kSecondsPrompt}};
 
 // The result lines of the time tools, each one output statement on the
 // screen; the batch commands write the same lines.
@@ -34,5 +40,7 @@ void print_total_seconds_line(Console& con, float seconds_total);
 // whole hours "HOURS,  " whole minutes "MINUTES,  " seconds "SECONDS".
 void print_hms_line(Console& con, Channel channel, int zone_advances, float whole_hours, float whole_minutes,
                     float seconds);
+// The same line on a batch sheet, in the sheet's channel, its numbers named.
+void write_hms_result(ResultSheet& sheet, int zone_advances, const HmsSplit& split);
 
 }  // namespace orbworks

@@ -1,4 +1,4 @@
-#include "anomaly/step_back.hpp"
+#include "anomaly/interval_step.hpp"
 
 #include "anomaly/standard_interval.hpp"
 
@@ -12,11 +12,6 @@ StepBack step_back(float hours, float minutes, float seconds) {
     s.wrapped_hours = wrap_below_one_hour(s.grand_total);
     s.split = split_decimal_hours(s.wrapped_hours);
     return s;
-}
-
-void store_interval(WorkingValues& w, const DecimalHours& interval) {
-    w.store_second(kStandardInterval);
-    w.store_second_conversion(interval);
 }
 
 }  // namespace orbworks

@@ -1,4 +1,4 @@
-#include "timecalc/time_screens.hpp"
+#include "timecalc/time_lines.hpp"
 
 namespace orbworks {
 
@@ -39,6 +39,12 @@ void print_hms_line(Console& con, Channel channel, int zone_advances, float whol
     con.put_text(channel, "MINUTES,  ", Glued);
     con.put_number(channel, seconds, Single, Glued);
     con.put_text(channel, "SECONDS", EndOfLine);
+}
+
+void write_hms_result(ResultSheet& sheet, int zone_advances, const HmsSplit& split) {
+    sheet.keys({"whole_hours", "whole_minutes", "seconds"});
+    print_hms_line(sheet.console(), sheet.channel(), zone_advances, split.whole_hours, split.whole_minutes,
+                   split.seconds);
 }
 
 }  // namespace orbworks

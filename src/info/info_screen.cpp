@@ -1,16 +1,14 @@
 // Menu item K: the information screen. It waits for M or m and returns.
-#include <array>
 #include <string_view>
 
-#include "shell/tools.hpp"
+#include "tool/key_choice.hpp"
+#include "tool/sections.hpp"
+#include "tool/tool.hpp"
 
 namespace orbworks {
 namespace {
 
-// The information screen is part of the section that opens at tool J's title.
-constexpr int kInfoSection = 700;
-
-constexpr std::array<std::string_view, 18> kInfoLines = {
+constexpr std::string_view kInfoLines[] = {
     "",
     "",
     "",
@@ -31,17 +29,23 @@ constexpr std::array<std::string_view, 18> kInfoLines = {
     "            Press M for MENU.",
 };
 
-}  // namespace
-
-void run_info_screen(Console& con, WorkingValues& w) {
-    con.set_section(kInfoSection);
+void run_info_screen(Console& con) {
+    // The screen lies in the section that opens at the orbit search's title.
+    con.set_section(section::kOrbitSearch);
     con.clear_screen();
     for (std::string_view line : kInfoLines) con.put_text(Screen, line, EndOfLine);
-    for (;;) {
-        w.key_text = con.read_key_now();
-        if (w.key_text == "M") return;
-        if (w.key_text == "m") return;
-    }
+    key_choice(con, {"M", "m"});
 }
+
+constexpr std::string_view kMenu[] = {"K. ORBWORKS-Text file describing this program."};
+
+}  // namespace
+
+// No batch command: the screen has no results.
+extern constinit const Tool kInformation{
+    .letter = 'K',
+    .menu = kMenu,
+    .screen = run_info_screen,
+};
 
 }  // namespace orbworks

@@ -1,0 +1,103 @@
+#include "tool/result_sheet.hpp"
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "console/console_host.hpp"
+#include "numbers/number_text.hpp"
+#include "screen/transcript.hpp"
+#include "tool/exact_decimal.hpp"
+
+namespace orbworks {
+namespace {
+
+// A value as the JSON of a result holds it: the number text that the line
+// shows, without its sign position when that is a blank, and the exact
+// decimal value of the stored number.
+nlohmann::ordered_json shown_value(double value, Precision precision) {
+    std::string text = format_number(value, precision);
+    if (text.front() == ' ') text.erase(0, 1);
+    return {{"text", text}, {"value", exact_decimal(value)}};
+}
+
+}  // namespace
+
+class ResultSheet::Json {
+public:
+    nlohmann::ordered_json current = nlohmann::ordered_json::object();
+};
+
+// A console host with no keyboard and no terminal: the screen's ended lines
+// go to a transcript, the printer's characters to memory, until the result
+// they belong to goes out.
+class ResultSheet::Host : public ConsoleHost {
+public:
+    void pump(KeyInbox& inbox, Pump mode) override {
+        if (mode != Pump::Watch) inbox.end_of_input();
+    }
+    void present(const ScreenModel&, bool) override {}
+    void finish(const ScreenModel&) override {}
+    void beep() override {}
+    ScreenListener* screen_listener() override { return &transcript_; }
+    bool interactive() const override { return false; }
+    std::unique_ptr<PrinterDevice> open_printer() override { return std::make_unique<Memory>(printed_); }
+
+    std::string& screen_lines() { return transcript_.text(); }
+    std::string& printed() { return printed_; }
+
+private:
+    class Memory : public PrinterDevice {
+    public:
+        explicit Memory(std::string& bytes) : bytes_(bytes) {}
+        void write(unsigned char c) override { bytes_ += static_cast<char>(c); }
+
+    private:
+        std::string& bytes_;
+    };
+
+    Transcript transcript_;
+    std::string printed_;
+};
+
+ResultSheet::ResultSheet(Channel channel, Form form, std::ostream& out)
+    : channel_(channel), form_(form), out_(out), host_(std::make_unique<Host>()),
+      console_(std::make_unique<Console>(*host_)) {
+    if (form_ == Form::Json) {
+        json_ = std::make_unique<Json>();
+        console_->set_number_observer(this);
+    }
+}
+
+ResultSheet::~ResultSheet() = default;
+
+void ResultSheet::keys(std::initializer_list<const char*> names) {
+    if (form_ == Form::Json) pending_keys_.assign(names.begin(), names.end());
+}
+
+void ResultSheet::number_written(double value, Precision precision) {
+    if (pending_keys_.empty()) throw std::logic_error("a result line shows a number without a key");
+    json_->current[pending_keys_.front()] = shown_value(value, precision);
+    pending_keys_.pop_front();
+}
+
+void ResultSheet::end_result() {
+    // Screen lines end in LF, printer lines in CR LF; what follows the last
+    // line end stays for the next result.
+    const bool printer = channel_ == Channel::Printer;
+    std::string& text = printer ? host_->printed() : host_->screen_lines();
+    const std::string_view end = printer ? "\r\n" : "\n";
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(end, from)) != std::string::npos; from = at + end.size()) {
+        if (form_ == Form::Lines) out_.write(text.data() + from, static_cast<std::streamsize>(at - from)) << '\n';
+    }
+    text.erase(0, from);
+    if (form_ == Form::Json) {
+        out_ << json_->current.dump() << '\n';
+        json_->current = nlohmann::ordered_json::object();
+    }
+}
+
+}  // namespace orbworks
