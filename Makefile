@@ -3,22 +3,35 @@ BUILD ?= build
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8017
+# Debian's emscripten runs its optimiser on node modules kept there.
+export NODE_PATH ?= /usr/share/nodejs
+
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all configure run test fuzz install uninstall package clean
+.PHONY: all configure configure-tests run test fuzz install uninstall package clean web web-run
 
 all: configure
 	cmake --build $(BUILD)
 
-# A fresh machine gets its packages before the first configure.
+# A fresh machine gets the packages of the program before the first
+# configure; the tests are switched on by the first make test.
 configure:
-	@test -f $(BUILD)/build.ninja || { bash scripts/install-deps.sh && cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS); }
+	@test -f $(BUILD)/build.ninja || { bash scripts/install-deps.sh program && cmake -S . -B $(BUILD) -G Ninja -DORBWORKS_TESTS=OFF $(CMAKE_FLAGS); }
 
-run: all
+configure-tests: configure
+	@bash scripts/install-deps.sh
+	@grep -q '^ORBWORKS_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake $(BUILD) -DORBWORKS_TESTS=ON
+
+# The program alone, not the test suite.
+run: configure
+	cmake --build $(BUILD) --target orbworks
 	./$(BUILD)/orbworks
 
-test: all
+test: configure-tests
+	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
 
 # libFuzzer targets (clang++), each run for FUZZ_SECONDS from its saved corpus.
@@ -40,5 +53,16 @@ uninstall: all
 package: all
 	cd $(BUILD) && cpack -G DEB
 
+# The browser edition: static files in $(WEB_BUILD), index.html at the top
+# (CMake's own files in $(WEB_BUILD)/.cmake).
+web:
+	@test -f $(WEB_BUILD)/.cmake/build.ninja || { bash scripts/install-deps.sh && emcmake cmake -S . -B $(WEB_BUILD)/.cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBWORKS_PORTABLE_EXTENDED=ON -DORBWORKS_TESTS=OFF -DORBWORKS_PAGE_DIR=$(abspath $(WEB_BUILD)); }
+	cmake --build $(WEB_BUILD)/.cmake
+
+# Serves the page on this machine only.
+web-run: web
+	@echo "orbworks in a browser: open http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_PORT)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

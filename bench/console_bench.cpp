@@ -48,5 +48,6 @@ void BM_tool_run(benchmark::State& state, ToolBody tool, const char* keys) {
 BENCHMARK_CAPTURE(BM_tool_run, sumtimes_A, testing::tool_screen('A'), "1\n30\n0\n2\n45\n30\nx");
 BENCHMARK_CAPTURE(BM_tool_run, forecst_F_with_ticket, testing::tool_screen('F'), "0\n3000\nPM");
 BENCHMARK_CAPTURE(BM_tool_run, passlist_G_ten_events, testing::tool_screen('G'), "20\n14\n30\n0\n1000\nRRRRRRRRRM");
+BENCHMARK_CAPTURE(BM_tool_run, info_screen_K, testing::tool_screen('K'), "M");
 
 }  // namespace

@@ -1,51 +1,74 @@
 #!/usr/bin/env bash
-# Whole-process figures of the real binary, each side by side with a
-# yardstick in the same run:
-#   start-up: the menu and Q through a pipe, against /bin/true on the same pipe;
-#   session: 100,000 menu selections (every tool in turn, as in the soak
-#   test), against cat of that session's own transcript, both into a pipe.
-# Uses hyperfine when it is installed, else a plain timing loop.
-# Usage: bash bench/process.sh [path/to/orbworks]
+# Whole-process figures of the real binary, each a ratio against a yardstick
+# measured side by side in the same run (A B A B, medians; see side_by_side.cpp):
+#   screen session: 90,000 selections (A B C D E F I J K in turn, 10,000
+#     times), against cat of that session's own transcript, both into a pipe;
+#   soak session: the soak test's cycle of 20 selections, printer to
+#     /dev/null, against writing its printer bytes one per write call;
+#   write calls on standard output per selection of the screen session;
+#   passlist --count 10000 against --count 1, time and peak memory;
+#   start-up to Q through a pipe, against a C++ hello world linked the same
+#     way, with the C++ runtime shared and linked in statically.
+# Usage: bash bench/process.sh [build-bench [OTHER_ORBWORKS]]   (a build with ORBWORKS_BENCH=ON)
+#   OTHER_ORBWORKS, another binary (an earlier version): the two sessions are
+#   also timed side by side against it.
+#   ROUNDS=n (5) rounds of each pair, SOAK_CYCLES=n (1000) cycles of the soak session.
 set -euo pipefail
-program="$(realpath "${1:-build/orbworks}")"
+build="$(realpath "${1:-build-bench}")"
+program="$build/orbworks"
+timer="$build/bench/side_by_side"
+other="${2:+$(realpath "$2")}"
+rounds=${ROUNDS:-5}
+soak_cycles=${SOAK_CYCLES:-1000}
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-export ORBWORKS_PRINTER=/dev/null
 
-cycle='A\n1\n30\n0\n2\n45\n30\nxb\n1\n0\n0\n2\n30\n0\nxC\n1.1\nxd\n1\n1\n1\nxE\n2\n256\nx'\
+screen_cycle='A\n1\n30\n0\n2\n45\n30\nxb\n1\n0\n0\n2\n30\n0\nxC\n1.1\nxd\n1\n1\n1\nxE\n2\n256\nx'\
+'f\n0\n3000\nR128\n3000\nMI\n2\n0\n0\nNNR1\n0\n0\nMj\n12\n0\n0\n40\n0\nR3\n27\n15\n45\n128\nMK\nM'
+soak_cycle='A\n1\n30\n0\n2\n45\n30\nxb\n1\n0\n0\n2\n30\n0\nxC\n1.1\nxd\n1\n1\n1\nxE\n2\n256\nx'\
 'f\n0\n3000\nPR128\n3000\nPMG\n20\n14\n30\n0\n1000\nRMh\n20\n1\n50\n0\n1234.5\nrm'\
 'I\n2\n0\n0\nNNR1\n0\n0\nMj\n12\n0\n0\n40\n0\nR3\n27\n15\n45\n128\nMK\nM'\
 'x\n\nL\n1\nAB\nQQ\nZ\nk k\n"Q "\n'
-# The same 20 selections without printing: G and H give way to C and D, F prints no ticket.
-screen_cycle='A\n1\n30\n0\n2\n45\n30\nxb\n1\n0\n0\n2\n30\n0\nxC\n1.1\nxd\n1\n1\n1\nxE\n2\n256\nx'\
-'f\n0\n3000\nR128\n3000\nMC\n2.5\nxD\n2\n0\n0.5\nx'\
-'I\n2\n0\n0\nNNR1\n0\n0\nMj\n12\n0\n0\n40\n0\nR3\n27\n15\n45\n128\nMK\nM'\
-'x\n\nL\n1\nAB\nQQ\nZ\nk k\n"Q "\n'
-for ((i = 0; i < 5000; i++)); do printf "$cycle"; done >session.txt
-for ((i = 0; i < 5000; i++)); do printf "$screen_cycle"; done >screen_session.txt
-printf 'Q\n' | tee -a session.txt >>screen_session.txt
-"$program" <session.txt >transcript.txt
-"$program" <screen_session.txt >screen_transcript.txt
-echo "session: $(stat -c %s session.txt) bytes typed, transcript $(stat -c %s transcript.txt) bytes"
-echo "screen-only session: transcript $(stat -c %s screen_transcript.txt) bytes"
+repeat() {  # text count
+    local i
+    for ((i = 0; i < $2; i++)); do printf "$1"; done
+    printf 'Q\n'
+}
+repeat "$screen_cycle" 10000 >screen.in
+repeat "$screen_cycle" 1000 >screen_small.in
+repeat "$soak_cycle" "$soak_cycles" >soak.in
+printf 'Q\n' >q.in
 
-if command -v hyperfine >/dev/null; then
-    hyperfine --warmup 20 --runs 300 "printf 'Q\\n' | $program" "printf 'Q\\n' | /bin/true"
-    hyperfine --warmup 1 --runs 10 "$program <session.txt | cat >/dev/null" "cat transcript.txt | cat >/dev/null"
-    hyperfine --warmup 1 --runs 10 "$program <screen_session.txt | cat >/dev/null" "cat screen_transcript.txt | cat >/dev/null"
-else
-    timed() {  # runs command
-        local start end
-        start=$(date +%s%N)
-        for ((i = 0; i < $1; i++)); do bash -c "$2"; done
-        end=$(date +%s%N)
-        echo "$2: $(((end - start) / $1 / 1000)) us per run"
-    }
-    timed 300 "printf 'Q\\n' | $program >/dev/null"
-    timed 300 "printf 'Q\\n' | /bin/true"
-    timed 10 "$program <session.txt | cat >/dev/null"
-    timed 10 "cat transcript.txt | cat >/dev/null"
-    timed 10 "$program <screen_session.txt | cat >/dev/null"
-    timed 10 "cat screen_transcript.txt | cat >/dev/null"
+export ORBWORKS_PRINTER=/dev/null
+"$program" <screen.in >screen.out
+ORBWORKS_PRINTER="$work/soak.prn" "$program" <soak.in >/dev/null
+
+echo "== screen session: 90,000 selections against cat of its transcript ($(stat -c %s screen.out) bytes)"
+"$timer" "$rounds" orbworks screen.in "$program" -- cat - cat screen.out
+
+echo "== soak session: $((soak_cycles * 20)) selections, printer to /dev/null, against 1-byte writes of its $(stat -c %s soak.prn) printer bytes"
+"$timer" "$rounds" orbworks soak.in "$program" -- write_singly - "$build/bench/write_singly" soak.prn /dev/null
+
+if [[ -n "$other" ]]; then
+    echo "== screen session: this orbworks against $other"
+    "$timer" "$rounds" orbworks screen.in "$program" -- other screen.in "$other"
+    echo "== soak session: this orbworks against $other"
+    "$timer" "$rounds" orbworks soak.in "$program" -- other soak.in "$other"
 fi
+
+echo "== write calls on standard output per selection (9,000 selections of the screen session, into a pipe)"
+strace -f -qq -e trace=write -o writes.log "$program" <screen_small.in | cat >/dev/null
+awk '/^[0-9]+ +write\(1,|^write\(1,/ { n++ } END { printf "  %d writes, %.3f per selection\n", n, n / 9000 }' writes.log
+
+echo "== passlist --count 10000 against --count 1"
+"$timer" "$rounds" "passlist --count 10000" - "$program" passlist --count 10000 20 14 30 0 1000 -- \
+    "passlist --count 1" - "$program" passlist --count 1 20 14 30 0 1000
+
+echo "== start-up to Q through a pipe, C++ runtime shared: against hello world linked the same way (C++ runtime, terminfo)"
+"$timer" $((rounds * 40)) orbworks q.in "$program" -- hello - "$build/bench/hello"
+echo "== the same with the C++ runtime linked in statically"
+"$timer" $((rounds * 40)) orbworks_static_runtime q.in "$build/bench/orbworks_static_runtime" -- \
+    hello_static_runtime - "$build/bench/hello_static_runtime"
+echo "== start-up, shared against static C++ runtime"
+"$timer" $((rounds * 40)) orbworks q.in "$program" -- orbworks_static_runtime q.in "$build/bench/orbworks_static_runtime"

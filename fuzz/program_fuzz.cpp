@@ -10,21 +10,13 @@
 
 #include "console/console.hpp"
 #include "host/stream_host.hpp"
+#include "printer/memory_printer.hpp"
 #include "fuzz_check.hpp"
 #include "menu/menu.hpp"
 
 using namespace orbworks;
 
 namespace {
-
-class MemoryPrinter : public PrinterDevice {
-public:
-    explicit MemoryPrinter(std::string& out) : out_(out) {}
-    void write(unsigned char c) override { out_ += static_cast<char>(c); }
-
-private:
-    std::string& out_;
-};
 
 class FuzzStreamHost : public StreamHost {
 public:

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing orbworks needs,
-# where they are missing.
+# Installs the Debian packages that orbworks needs, where they are missing.
+#   install-deps.sh program   what building the program alone needs (make run)
+#   install-deps.sh           that and what the tests, the package and the fuzzers need
 set -euo pipefail
-packages=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev nlohmann-json3-dev
-          tmux groff-base man-db dpkg-dev file lintian valgrind clang libclang-rt-dev)
+packages=(cmake ninja-build g++ make libncurses-dev nlohmann-json3-dev)
+if [[ "${1:-all}" != program ]]; then
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db dpkg-dev file lintian valgrind
+               clang libclang-rt-dev
+               emscripten chromium chromium-driver python3-selenium fonts-pc)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -136,5 +136,25 @@ TEST(NumberTextRandom, AgreesWithReferenceOverBitPatterns) {
     }
 }
 
+// The magnitudes the tools meet, from 10^-9 to 10^18 and the edges of the
+// 17-digit window, where the digits are worked out in 128 bits.
+TEST(NumberTextRandom, AgreesWithReferenceOverToolMagnitudes) {
+    std::mt19937_64 rng(15);
+    std::uniform_int_distribution<int> exponent(-30, 60);
+    for (int i = 0; i < 50000; ++i) {
+        const double d = std::ldexp(static_cast<double>(rng() >> 11) / 9007199254740992.0 + 0.5, exponent(rng));
+        ASSERT_EQ(format_number(d, Double), reference(d, Double)) << d;
+        ASSERT_EQ(format_number(-d, Single), reference(-d, Single)) << d;
+    }
+    for (double d : {1e-6, 1e-7, 0.1, 1.0, 9.999999999999999e15, 1e16, 1e17, 9007199254740991.0, 9007199254740993.0,
+                     1e22, 1e23, 4.9406564584124654e-324, 1.7976931348623157e308}) {
+        for (double v : {std::nextafter(d, 0.0), d, std::nextafter(d, 2 * d + 1)}) {
+            if (!std::isfinite(v)) continue;
+            EXPECT_EQ(format_number(v, Double), reference(v, Double)) << v;
+            EXPECT_EQ(format_number(v, Single), reference(v, Single)) << v;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orbworks

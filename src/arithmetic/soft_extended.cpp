@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "arithmetic/extended.hpp"
 
@@ -14,6 +15,16 @@ namespace {
 // one at its store), a result below the bottom is a zero.
 constexpr std::int64_t kExponentLimit = std::int64_t{1} << 20;
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
+
+// The bits of a value reread as another type of the same size (std::bit_cast,
+// which some C++ libraries still lack, the WebAssembly build's among them).
+template <typename To, typename From>
+To same_bits(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 }  // namespace
 
@@ -81,7 +92,7 @@ SoftExtended SoftExtended::rounded(bool negative, Wide magnitude, std::int64_t e
 }
 
 SoftExtended::SoftExtended(double v) {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const auto bits = same_bits<std::uint64_t>(v);
     const auto biased_exponent = static_cast<std::int32_t>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (biased_exponent == 0x7ff) throw ArithmeticFault{kOverflow};
@@ -191,7 +202,7 @@ T SoftExtended::to_binary() const {
     using F = Format<T>;
     using Bits = typename F::Bits;
     const Bits sign = negative_ ? Bits{1} << (sizeof(Bits) * 8 - 1) : 0;
-    if (significand_ == 0) return std::bit_cast<T>(sign);
+    if (significand_ == 0) return same_bits<T>(sign);
     // Keep kDigits bits, fewer where the last one would fall below the
     // lowest exponent (subnormal results), none at all for tiny values.
     const std::int64_t top_exponent = std::int64_t{exponent_} + 63;  // of the leading significand bit
@@ -206,7 +217,7 @@ T SoftExtended::to_binary() const {
         kept = dropped_bits == 64 ? 0 : significand_ >> dropped_bits;
         if (dropped > half || (dropped == half && (kept & 1) != 0)) ++kept;
     }
-    if (kept == 0) return std::bit_cast<T>(sign);
+    if (kept == 0) return same_bits<T>(sign);
     // kept * 2^last with kept below 2^kDigits (or just reaching it by the
     // rounding) is encoded as (last - kLowestExponent) << (kDigits - 1) plus
     // kept: the leading one of kept steps the exponent field up.
@@ -215,7 +226,7 @@ T SoftExtended::to_binary() const {
     if (exponent_field >= F::kInfinityExponent) throw ArithmeticFault{kOverflow};
     const Bits magnitude = static_cast<Bits>((static_cast<std::uint64_t>(exponent_field) << (F::kDigits - 1)) + kept);
     if ((magnitude >> (F::kDigits - 1)) >= static_cast<Bits>(F::kInfinityExponent)) throw ArithmeticFault{kOverflow};
-    return std::bit_cast<T>(static_cast<Bits>(sign | magnitude));
+    return same_bits<T>(static_cast<Bits>(sign | magnitude));
 }
 
 float SoftExtended::to_single() const { return to_binary<float>(); }

@@ -132,6 +132,16 @@ void Console::screen_char(unsigned char c) {
     if (echo_) printer_.put(c);
 }
 
+void Console::screen_chars(std::string_view text) {
+    if (echo_) {
+        // Each character goes to the printer as it comes (a fault stops
+        // there, with the screen showing the text up to that character).
+        for (char c : text) screen_char(static_cast<unsigned char>(c));
+    } else {
+        screen_.put_chars(text);
+    }
+}
+
 void Console::screen_end_line() {
     screen_.end_line();
     if (echo_) printer_.end_line();
@@ -142,16 +152,13 @@ void Console::write_item(Channel channel, std::string_view chars, Separator sepa
     last_read_empty_ = false;
     const bool to_screen = channel == Channel::Screen;
     auto position = [&] { return to_screen ? screen_.cursor_col() : printer_.position(); };
-    auto put = [&](unsigned char c) { to_screen ? screen_char(c) : printer_.put(c); };
     auto end_line = [&] { to_screen ? screen_end_line() : printer_.end_line(); };
 
-    // On the screen without printer echo, characters go in runs.
-    const bool runs = to_screen && !echo_;
     auto put_all = [&](std::string_view text) {
-        if (runs) {
-            screen_.put_chars(text);
+        if (to_screen) {
+            screen_chars(text);
         } else {
-            for (char c : text) put(static_cast<unsigned char>(c));
+            for (char c : text) printer_.put(static_cast<unsigned char>(c));
         }
     };
     static constexpr std::string_view kBlanks = "              ";  // a whole zone
@@ -185,7 +192,10 @@ void Console::put_text(Channel channel, std::string_view text, Separator separat
 
 void Console::put_number(Channel channel, double value, Precision precision, Separator separator) {
     if (number_observer_) number_observer_->number_written(value, precision);
-    write_item(channel, format_number(value, precision) + " ", separator);
+    char item[kNumberTextRoom + 1];
+    std::size_t length = format_number_into(value, precision, item);
+    item[length++] = ' ';
+    write_item(channel, std::string_view(item, length), separator);
 }
 
 void Console::clear_screen() {
@@ -199,11 +209,8 @@ void Console::clear_screen() {
 void Console::show_prompt(std::string_view literal, Question question) {
     step();
     last_read_empty_ = false;
-    for (char c : literal) screen_char(static_cast<unsigned char>(c));
-    if (question == Question::Mark) {
-        screen_char('?');
-        screen_char(' ');
-    }
+    screen_chars(literal);
+    if (question == Question::Mark) screen_chars("? ");
     host_.present(screen_, false);
 }
 

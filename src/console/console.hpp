@@ -96,6 +96,9 @@ private:
     [[noreturn]] void leave(int status, std::string message = {});
 
     void screen_char(unsigned char c);
+    // A text on the screen, in runs up to the line end; one character at a
+    // time while printer echo is on.
+    void screen_chars(std::string_view text);
     void screen_end_line();
     void report_char(unsigned char c);
     void report_new_line();

@@ -14,7 +14,11 @@ namespace {
 constexpr std::size_t kFlushSize = 1 << 16;
 }
 
-StreamHost::StreamHost(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {}
+StreamHost::StreamHost(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
+    // Room for a flush's worth and what a step can add after it: the buffer
+    // never grows, so the memory of a run does not depend on its length.
+    transcript_.text().reserve(2 * kFlushSize);
+}
 
 void StreamHost::decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -46,12 +50,22 @@ void StreamHost::pump(KeyInbox& inbox, Pump mode) {
     }
     // Only signals can carry a break here, so a step boundary reads nothing.
     if (mode == Pump::Watch) return;
+    read_input(inbox, mode);
+}
+
+void StreamHost::read_input(KeyInbox& inbox, Pump mode) {
     if (ended_) {
         inbox.end_of_input();
         return;
     }
     pollfd pfd{in_fd_, POLLIN, 0};
-    int ready = ::poll(&pfd, 1, mode == Pump::Wait ? -1 : 0);
+    int ready = ::poll(&pfd, 1, 0);
+    if (ready == 0 && mode == Pump::Wait) {
+        // Nothing typed ahead: the program is about to wait, so what the
+        // screen shows goes out now. Keys already waiting keep it buffered.
+        flush();
+        ready = ::poll(&pfd, 1, -1);
+    }
     if (ready < 0) {
         if (errno == EINTR && g_break_signal) {
             g_break_signal = 0;
@@ -72,8 +86,8 @@ void StreamHost::pump(KeyInbox& inbox, Pump mode) {
 
 void StreamHost::present(const ScreenModel& screen, bool editing) {
     // An entry being typed is written only when it ends.
+    // It goes out when the program is about to wait (see pump).
     if (!editing) transcript_.write_partial(screen);
-    flush();
 }
 
 void StreamHost::finish(const ScreenModel& screen) {

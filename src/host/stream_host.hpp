@@ -24,8 +24,11 @@ public:
     std::unique_ptr<PrinterDevice> open_printer() override;
 
 private:
+    // Both kept out of pump, whose step-boundary path runs at every output
+    // item and should stay a few instructions long.
+    [[gnu::noinline]] void read_input(KeyInbox& inbox, Pump mode);
+    [[gnu::noinline]] void flush();
     void decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox);
-    void flush();
 
     int in_fd_, out_fd_;
     bool ended_ = false;

@@ -1,7 +1,8 @@
 #include "numbers/number_text.hpp"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <string_view>
 #include <vector>
 
 namespace orbworks {
@@ -80,8 +81,34 @@ private:
 constexpr std::uint64_t kLow = 10'000'000'000'000'000ULL;  // 10^16
 constexpr std::uint64_t kHigh = kLow * 10;                   // 10^17
 
+#ifdef __SIZEOF_INT128__
+__extension__ typedef unsigned __int128 Uint128;
+
+// The same in 128 bits where it fits: no shift to the left, and mantissa x
+// 10^t below 2^128 (mantissa < 2^53, 10^22 < 2^74). That covers every
+// magnitude from 10^-6 to 10^16, which is where a tool's numbers lie.
+constexpr auto kPowersOfTen = [] {
+    std::array<Uint128, 23> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+bool scaled_floor_fast(std::uint64_t mantissa, int exp2, int t, std::uint64_t& result) {
+    if (exp2 > 0 || t < 0 || t > 22) return false;
+    Uint128 n = mantissa * kPowersOfTen[static_cast<std::size_t>(t)];
+    n = -exp2 >= 128 ? 0 : n >> -exp2;
+    result = n > UINT64_MAX ? UINT64_MAX : static_cast<std::uint64_t>(n);
+    return true;
+}
+#else
+bool scaled_floor_fast(std::uint64_t, int, int, std::uint64_t&) { return false; }
+#endif
+
 // floor(|value| x 10^t), exactly, with |value| = mantissa x 2^exp2.
 std::uint64_t scaled_floor(std::uint64_t mantissa, int exp2, int t) {
+    std::uint64_t fast;
+    if (scaled_floor_fast(mantissa, exp2, t, fast)) return fast;
     BigUint n(mantissa);
     if (exp2 > 0) n.shift_left(exp2);
     // Powers of ten in steps of at most 10^9 (floor divisions compose).
@@ -116,9 +143,13 @@ LeadingDigits leading_digits(double magnitude) {
     }
 }
 
-std::string format_number(double value, Precision precision) {
-    std::string out = std::signbit(value) && value != 0 ? "-" : " ";
-    if (value == 0) return out + "0";
+std::size_t format_number_into(double value, Precision precision, char* out) {
+    char* at = out;
+    *at++ = std::signbit(value) && value != 0 ? '-' : ' ';
+    if (value == 0) {
+        *at++ = '0';
+        return static_cast<std::size_t>(at - out);
+    }
 
     // 16 digits, rounded half up from the exact value.
     LeadingDigits lead = leading_digits(std::fabs(value));
@@ -146,28 +177,47 @@ std::string format_number(double value, Precision precision) {
         d /= 10;
         ++e;
     }
-    const std::string digits = std::to_string(d);
-    const int n = static_cast<int>(digits.size());
+    char digits[20]{};
+    const int n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, d).ptr - digits);
     const int p = e + n;
 
-    const std::string_view all(digits);
+    auto put = [&](const char* from, int count) {
+        for (int i = 0; i < count; ++i) *at++ = from[i];
+    };
+    auto zeros = [&](int count) {
+        for (int i = 0; i < count; ++i) *at++ = '0';
+    };
     if (p > keep || e < -keep) {
-        out += all[0];
-        if (n > 1) out.append(".").append(all.substr(1));
-        out += precision == Precision::Single ? 'E' : 'D';
+        *at++ = digits[0];
+        if (n > 1) {
+            *at++ = '.';
+            put(digits + 1, n - 1);
+        }
+        *at++ = precision == Precision::Single ? 'E' : 'D';
         const int x = p - 1;
-        out += x < 0 ? '-' : '+';
-        if (x > -10 && x < 10) out += '0';
-        out += std::to_string(x < 0 ? -x : x);
+        *at++ = x < 0 ? '-' : '+';
+        const int magnitude = x < 0 ? -x : x;
+        if (magnitude >= 100) *at++ = static_cast<char>('0' + magnitude / 100);
+        *at++ = static_cast<char>('0' + magnitude / 10 % 10);
+        *at++ = static_cast<char>('0' + magnitude % 10);
     } else if (p <= 0) {
-        out.append(".").append(static_cast<std::size_t>(-p), '0').append(all);
+        *at++ = '.';
+        zeros(-p);
+        put(digits, n);
     } else if (p < n) {
-        const auto whole = static_cast<std::size_t>(p);
-        out.append(all.substr(0, whole)).append(".").append(all.substr(whole));
+        put(digits, p);
+        *at++ = '.';
+        put(digits + p, n - p);
     } else {
-        out.append(all).append(static_cast<std::size_t>(p - n), '0');
+        put(digits, n);
+        zeros(p - n);
     }
-    return out;
+    return static_cast<std::size_t>(at - out);
+}
+
+std::string format_number(double value, Precision precision) {
+    char text[kNumberTextRoom];
+    return std::string(text, format_number_into(value, precision, text));
 }
 
 }  // namespace orbworks

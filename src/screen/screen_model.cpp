@@ -5,17 +5,29 @@
 
 namespace orbworks {
 
+namespace {
+void blank(auto& line) {
+    line.cells.fill(' ');
+    line.extent = 0;
+}
+}  // namespace
+
 ScreenModel::ScreenModel() {
-    for (auto& row : cells_) row.fill(' ');
+    for (int r = 0; r < kRows; ++r) {
+        blank(lines_[r]);
+        order_[r] = static_cast<unsigned char>(r);
+    }
 }
 
 std::string ScreenModel::row_text(int row) const {
-    return std::string(cells_[row].begin(), cells_[row].end());
+    const auto& cells = line(row).cells;
+    return std::string(cells.begin(), cells.end());
 }
 
 void ScreenModel::set_cell(int row, int col, unsigned char c) {
-    cells_[row][col] = c;
-    if (extent_[row] < col + 1) extent_[row] = col + 1;
+    Line& l = line(row);
+    l.cells[col] = c;
+    if (l.extent < col + 1) l.extent = col + 1;
 }
 
 void ScreenModel::announce_line_end(int row) {
@@ -23,11 +35,11 @@ void ScreenModel::announce_line_end(int row) {
 }
 
 void ScreenModel::scroll(int rows) {
-    // The rows lie one after the other: one move shifts them all up.
-    std::memmove(cells_[0].data(), cells_[1].data(), static_cast<std::size_t>(rows - 1) * kColumns);
-    std::memmove(extent_.data(), extent_.data() + 1, static_cast<std::size_t>(rows - 1) * sizeof extent_[0]);
-    cells_[rows - 1].fill(' ');
-    extent_[rows - 1] = 0;
+    // The top row's line leaves at the top and comes back blank at the bottom.
+    const unsigned char top = order_[0];
+    std::memmove(order_.data(), order_.data() + 1, static_cast<std::size_t>(rows - 1));
+    order_[rows - 1] = top;
+    blank(lines_[top]);
     if (listener_) listener_->scrolled();
 }
 
@@ -43,9 +55,10 @@ void ScreenModel::put_chars(std::string_view text) {
     while (!text.empty()) {
         if (col_ == kColumns) end_line();
         const std::size_t n = std::min(text.size(), static_cast<std::size_t>(kColumns - col_));
-        std::memcpy(cells_[row_].data() + col_, text.data(), n);
+        Line& l = line(row_);
+        std::memcpy(l.cells.data() + col_, text.data(), n);
         col_ += static_cast<int>(n);
-        if (extent_[row_] < col_) extent_[row_] = col_;
+        if (l.extent < col_) l.extent = col_;
         text.remove_prefix(n);
     }
 }
@@ -62,10 +75,7 @@ void ScreenModel::end_line() {
 }
 
 void ScreenModel::clear_text_area() {
-    for (int r = 0; r < kTextRows; ++r) {
-        cells_[r].fill(' ');
-        extent_[r] = 0;
-    }
+    for (int r = 0; r < kTextRows; ++r) blank(line(r));
     row_ = 0;
     col_ = 0;
     if (listener_) listener_->cleared();

@@ -31,13 +31,13 @@ public:
 
     void set_listener(ScreenListener* listener) { listener_ = listener; }
 
-    unsigned char cell(int row, int col) const { return cells_[row][col]; }
+    unsigned char cell(int row, int col) const { return line(row).cells[col]; }
     // The row's 80 cells, in order.
-    const unsigned char* row_cells(int row) const { return cells_[row].data(); }
+    const unsigned char* row_cells(int row) const { return line(row).cells.data(); }
     // The row as 80 characters.
     std::string row_text(int row) const;
     // How far the row has been written: its characters up to this column count.
-    int extent(int row) const { return extent_[row]; }
+    int extent(int row) const { return line(row).extent; }
     int cursor_row() const { return row_; }
     // 0 to 80; 80 is the pending wrap after exactly 80 characters.
     int cursor_col() const { return col_; }
@@ -56,7 +56,7 @@ public:
 
     // Direct cell access for the line editor and the label line.
     void set_cell(int row, int col, unsigned char c);
-    void set_extent(int row, int extent) { extent_[row] = extent; }
+    void set_extent(int row, int extent) { line(row).extent = extent; }
     void set_cursor(int row, int col) {
         row_ = row;
         col_ = col;
@@ -65,10 +65,19 @@ public:
     void announce_line_end(int row);
 
 private:
+    // A screen line's cells and how far it has been written.
+    struct Line {
+        std::array<unsigned char, kColumns> cells;
+        int extent;
+    };
+
+    Line& line(int row) { return lines_[order_[row]]; }
+    const Line& line(int row) const { return lines_[order_[row]]; }
     void scroll(int rows);
 
-    std::array<std::array<unsigned char, kColumns>, kRows> cells_{};
-    std::array<int, kRows> extent_{};
+    // Scrolling moves the rows' places in `order_`, not their cells.
+    std::array<Line, kRows> lines_;
+    std::array<unsigned char, kRows> order_;  // row -> its line in lines_
     int row_ = 0;
     int col_ = 0;
     ScreenListener* listener_ = nullptr;

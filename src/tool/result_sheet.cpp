@@ -8,6 +8,7 @@
 
 #include "console/console_host.hpp"
 #include "numbers/number_text.hpp"
+#include "printer/memory_printer.hpp"
 #include "screen/transcript.hpp"
 #include "tool/exact_decimal.hpp"
 
@@ -43,21 +44,12 @@ public:
     void beep() override {}
     ScreenListener* screen_listener() override { return &transcript_; }
     bool interactive() const override { return false; }
-    std::unique_ptr<PrinterDevice> open_printer() override { return std::make_unique<Memory>(printed_); }
+    std::unique_ptr<PrinterDevice> open_printer() override { return std::make_unique<MemoryPrinter>(printed_); }
 
     std::string& screen_lines() { return transcript_.text(); }
     std::string& printed() { return printed_; }
 
 private:
-    class Memory : public PrinterDevice {
-    public:
-        explicit Memory(std::string& bytes) : bytes_(bytes) {}
-        void write(unsigned char c) override { bytes_ += static_cast<char>(c); }
-
-    private:
-        std::string& bytes_;
-    };
-
     Transcript transcript_;
     std::string printed_;
 };

@@ -1,0 +1,38 @@
+// The web page as the console's host: keys come from the page's key events,
+// the screen is shown in the page's screen element, LPT1 is the printout.
+// A wait for a key suspends the program (Asyncify) until the page has one,
+// so a waiting page runs no script.
+#pragma once
+
+#include <string>
+
+#include "console/console_host.hpp"
+
+namespace orbworks {
+
+class PageHost : public ConsoleHost {
+public:
+    void pump(KeyInbox& inbox, Pump mode) override;
+    void present(const ScreenModel& screen, bool editing) override;
+    void finish(const ScreenModel& screen) override;
+    void beep() override;
+    bool interactive() const override { return true; }
+    void pause_before_exit() override;
+    std::unique_ptr<PrinterDevice> open_printer() override;
+
+    // The program has ended: the page says so, with the exit status and the
+    // message a terminal would show on standard error.
+    void show_end(int status, const std::string& message);
+    // Until the page's restart control is used; keys typed meanwhile are dropped.
+    void wait_for_restart();
+
+private:
+    // Hand what was printed since the last time to the page.
+    void flush_printout();
+    // Every event the page holds, in the order typed; false when there was none.
+    bool deliver(KeyInbox& inbox);
+
+    std::string printed_;  // LPT1 bytes not yet handed to the page
+};
+
+}  // namespace orbworks

@@ -1,0 +1,34 @@
+// The page's side of the program's host (src/page/page_host.cpp), linked in
+// by emscripten. `Page` is the page's script (page.js).
+mergeInto(LibraryManager.library, {
+  page_take_event: function () {
+    return Page.takeEvent();
+  },
+  page_wait_event: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Page.whenEvent(wakeUp);
+    });
+  },
+  page_show_screen: function (rows, row, col) {
+    Page.showScreen(UTF8ToString(rows), row, col);
+  },
+  page_print: function (bytes, length, text) {
+    Page.print(HEAPU8.slice(bytes, bytes + length), UTF8ToString(text));
+  },
+  page_beep: function () {
+    Page.beep();
+  },
+  page_sleep: function (ms) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      setTimeout(wakeUp, ms);
+    });
+  },
+  page_show_end: function (status, message) {
+    Page.showEnd(status, UTF8ToString(message));
+  },
+  page_wait_restart: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Page.whenRestart(wakeUp);
+    });
+  },
+});
