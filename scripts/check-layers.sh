@@ -3,6 +3,7 @@
 # only the folders its row below names (and itself). A folder without a row
 # is refused too, so a new folder gets its place here first.
 #
+#   settings                               the environment variables, checked at start
 #   arithmetic, numbers, screen, printer   the pieces under the console
 #   console                                output statements, prompts, key reads
 #   host                                   the terminal and the stream that serve the console
@@ -16,10 +17,11 @@ cd "${1:-$(dirname "$0")/..}"
 
 below_console="arithmetic numbers screen printer"
 declare -A may_include=(
+    [settings]=""
     [arithmetic]=""
     [numbers]="arithmetic"
     [screen]="arithmetic numbers"
-    [printer]="arithmetic numbers"
+    [printer]="arithmetic numbers settings"
     [console]="$below_console"
     [host]="console $below_console"
     [tool]="console $below_console"
@@ -29,7 +31,7 @@ declare -A may_include=(
     [menu]="tool console $below_console"
     [batch]="tool console $below_console"
     [page]="menu tool host console $below_console"
-    [shell]="menu batch page tool timecalc anomaly info host console $below_console"
+    [shell]="menu batch page tool timecalc anomaly info host console settings $below_console"
 )
 
 faults=0

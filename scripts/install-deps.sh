@@ -3,7 +3,7 @@
 #   install-deps.sh program   what building the program alone needs (make run)
 #   install-deps.sh           that and what the tests, the package and the fuzzers need
 set -euo pipefail
-packages=(cmake ninja-build g++ make libncurses-dev nlohmann-json3-dev)
+packages=(cmake ninja-build g++ make python3 libncurses-dev nlohmann-json3-dev)
 if [[ "${1:-all}" != program ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db dpkg-dev file lintian valgrind
                clang libclang-rt-dev

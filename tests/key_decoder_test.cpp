@@ -86,6 +86,56 @@ TEST(KeyDecoder, TerminalFormsGivePcKeys) {
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.what;
 }
 
+TEST(KeyDecoder, TerminalStringsAndBrokenSequencesAreDroppedWhole) {
+    using namespace keys;
+    const Case cases[] = {
+        {"a title ending in BEL, typed into an entry", "1\x1b]0;title\x07" "2", {ch('1'), ch('2')}},
+        {"a colour reply ending in ST", "\x1b]11;rgb:0000/0000/0000\x1b\\x", {ch('x')}},
+        {"a DCS reply", "\x1bP1$r0m\x1b\\x", {ch('x')}},
+        {"APC, PM and SOS", "\x1b_Gi=1;OK\x1b\\\x1b^pm\x07\x1bXsos\x1b\\x", {ch('x')}},
+        {"a string with UTF-8 and controls in it", "\x1b]2;\xc3\xa9\r\x0c\x1e\x07x", {ch('x')}},
+        {"a string cancelled by CAN or SUB", "\x1b]0;t\x18x\x1bPq\x1ay", {ch('x'), ch('y')}},
+        {"a string broken off by a key sequence", "\x1b]0;t\x1b[Ax", {ext(kUp), ch('x')}},
+        {"a string broken off by Esc alone", "\x1b]0;t\x1b", {ch(kEsc)}},
+        {"Alt+P, Alt+X, Esc and ] alone", "\x1bP", {ext(25)}},
+        {"Alt+X alone", "\x1bX", {ext(45)}},
+        {"Esc and ] alone", "\x1b]", {ch(kEsc), ch(']')}},
+        {"SS3 with a byte outside its grammar", "\x1bO:Px", {ch('x')}},
+        {"SS3 with an intermediate", "\x1bO Px", {ch('x')}},
+        {"CSI with BEL inside: not a break", "\x1b[1\x07x", {ch('x')}},
+        {"CSI with Enter inside", "\x1b[1;5\rx", {ch('x')}},
+        {"CSI with a parameter after an intermediate", "\x1b[1 1Ax", {ch('x')}},
+        {"CSI longer than any key", "\x1b[" + std::string(40, '1') + "Ax", {ch('x')}},
+        {"CSI broken off by another", "\x1b[1\x1b[Bx", {ext(kDown), ch('x')}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, StringGoesOnToItsEndWhateverThePauses) {
+    KeyDecoder decoder;
+    std::vector<KeyEvent> out;
+    decoder.feed("\x1b]0;ti", out);
+    EXPECT_FALSE(decoder.pending());  // nothing to time out: it waits for its end
+    decoder.timeout(out);
+    decoder.feed("tle", out);
+    decoder.timeout(out);
+    decoder.feed("\x07y", out);
+    EXPECT_EQ(out, std::vector<KeyEvent>{ch('y')});
+    EXPECT_TRUE(decoder.idle());
+}
+
+TEST(KeyDecoder, HeldBytesStayFewWhateverComes) {
+    KeyDecoder decoder;
+    std::vector<KeyEvent> out;
+    for (const std::string& flood : {std::string("\x1b[") + std::string(100000, '1'), std::string("\x1b]") + std::string(100000, 'a')}) {
+        for (std::size_t at = 0; at < flood.size(); at += 4096) decoder.feed(flood.substr(at, 4096), out);
+        EXPECT_LE(decoder.held(), 32u);
+        decoder.feed("\x07", out);
+        decoder.timeout(out);
+    }
+    EXPECT_TRUE(out.empty());
+}
+
 TEST(KeyDecoder, SequenceSplitAcrossReadsWaitsForItsEnd) {
     KeyDecoder decoder;
     std::vector<KeyEvent> out;

@@ -103,11 +103,15 @@ TEST(PrinterDevice, SettingChoosesThePlaceAndEmptyMeansTheDefaultFile) {
     }
     ::unsetenv("ORBWORKS_PRINTER");
 
-    const std::pair<const char*, long> timeouts[] = {{"250", 250}, {"", 5000}, {"soon", 5000}, {"-1", 5000}};
+    const std::pair<const char*, long> timeouts[] = {{"250", 250}, {"", 5000}};
     for (const auto& [setting, ms] : timeouts) {
         ::setenv("ORBWORKS_PRINTER_TIMEOUT_MS", setting, 1);
         EXPECT_EQ(configured_printer_timeout().count(), ms) << setting;
     }
+    // The program refuses a bad value at start; should one still be met, no
+    // printer is opened with a timeout nobody asked for.
+    ::setenv("ORBWORKS_PRINTER_TIMEOUT_MS", "soon", 1);
+    EXPECT_THROW(open_configured_printer(), PrinterFault);
     ::unsetenv("ORBWORKS_PRINTER_TIMEOUT_MS");
 }
 

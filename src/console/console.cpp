@@ -30,7 +30,16 @@ Console::~Console() = default;
 
 // ---- keyboard ----------------------------------------------------------
 
-void Console::key(Key k) { keys_.push_back(k); }
+void Console::key(Key k) {
+    // A terminal's keyboard buffer holds kKeyBufferSize keys; more, pasted
+    // faster than the program takes them, are refused with a beep, as the
+    // PC's full buffer beeped. A stream is read only as keys are needed.
+    if (host_.interactive() && keys_.size() >= kKeyBufferSize) {
+        host_.beep();
+        return;
+    }
+    keys_.push_back(k);
+}
 
 void Console::watched(Watched w) {
     switch (w) {
@@ -72,7 +81,10 @@ void Console::step() {
             pause_marks_.clear();
             break;
         }
-        wait_for_input(false);
+        // Wait in the kernel for a key typed after the Pause, whatever keys
+        // typed before it are still queued.
+        host_.present(screen_, false);
+        host_.pump(*this, ConsoleHost::Pump::Wait);
         if (pending_breaks_) break_stop();
     }
 }

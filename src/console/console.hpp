@@ -43,6 +43,9 @@ public:
 
 class Console : private KeyInbox {
 public:
+    // Keys typed ahead that a terminal's keyboard buffer holds.
+    static constexpr std::size_t kKeyBufferSize = 4096;
+
     explicit Console(ConsoleHost& host);
     ~Console() override;
 

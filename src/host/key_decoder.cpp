@@ -8,6 +8,7 @@ namespace orbworks {
 namespace {
 
 constexpr unsigned char kEscByte = 0x1B;
+constexpr unsigned char kBel = 0x07, kCan = 0x18, kSub = 0x1A;
 constexpr std::size_t kLongestSequence = 32;  // anything longer is garbage
 
 // The keys without a character, before modifiers.
@@ -38,6 +39,10 @@ Key pc_key(Base base, int mods) {
 }
 
 bool is_letter(unsigned c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The second byte of a string's introducer: OSC "]", DCS "P", SOS "X", PM
+// "^", APC "_".
+bool starts_string(unsigned c) { return c == ']' || c == 'P' || c == 'X' || c == '^' || c == '_'; }
 
 Key alt_letter(unsigned c) { return Key::extended(keys::alt_letter_scan(static_cast<char>(c))); }
 
@@ -137,20 +142,60 @@ struct Step {
     bool complete = false;        // false: the sequence may still grow
     std::size_t used = 0;
     std::optional<KeyEvent> event;
+    bool skip_to_final = false;   // what follows belongs to a dropped sequence
 };
 
 Step more() { return {}; }
 Step done(std::size_t used, std::optional<KeyEvent> event = std::nullopt) { return {true, used, event}; }
+Step dropped_until_final(std::size_t used) { return {true, used, std::nullopt, true}; }
+
+bool parameter_byte(unsigned char b) { return b >= 0x30 && b <= 0x3F; }
+bool intermediate_byte(unsigned char b) { return b >= 0x20 && b <= 0x2F; }
+bool final_byte(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
+
+// The parameters and intermediates of a control sequence from `i`, and
+// where its final byte stands. A sequence that breaks its grammar is
+// dropped whole: a parameter after an intermediate, or one too long, up to
+// its final byte; a control character or a byte above 126 with that byte
+// (an Esc there starts a sequence of its own instead).
+struct Body {
+    std::size_t params_end = 0;
+    std::size_t final_at = 0;
+    std::optional<Step> verdict;  // set when the sequence ends here without a key
+};
+
+Body scan_body(std::string_view s, std::size_t i) {
+    Body b;
+    while (i < s.size() && parameter_byte(static_cast<unsigned char>(s[i]))) ++i;
+    b.params_end = i;
+    while (i < s.size() && intermediate_byte(static_cast<unsigned char>(s[i]))) ++i;
+    b.final_at = i;
+    if (i >= kLongestSequence) {
+        b.verdict = dropped_until_final(i);
+        return b;
+    }
+    if (i >= s.size()) {
+        b.verdict = more();
+        return b;
+    }
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (parameter_byte(c)) {
+        b.verdict = dropped_until_final(i + 1);
+    } else if (c == kEscByte) {
+        b.verdict = done(i);
+    } else if (!final_byte(c)) {
+        b.verdict = done(i + 1);
+    }
+    return b;
+}
 
 // "ESC [" parameters, intermediates and a final byte.
 Step parse_csi(std::string_view s) {
-    std::size_t i = 2;
-    while (i < s.size() && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
-    const std::string_view params = s.substr(2, i - 2);
-    while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) ++i;
-    if (i >= s.size()) return i >= kLongestSequence ? done(i) : more();
+    const Body body = scan_body(s, 2);
+    if (body.verdict) return *body.verdict;
+    const std::string_view params = s.substr(2, body.params_end - 2);
+    const std::size_t i = body.final_at;
     const auto final = static_cast<unsigned char>(s[i]);
-    if (final < 0x40 || final > 0x7E) return done(i);  // broken off: drop it
     const std::size_t used = i + 1;
     if (!params.empty() && params[0] >= '<' && params[0] <= '?') return done(used);  // a report, not a key
 
@@ -195,14 +240,18 @@ Step parse_csi(std::string_view s) {
     }
 }
 
-// "ESC O" with an optional modifier digit and a final byte.
+// "ESC O" with an optional modifier digit and a final byte; anything else
+// between them is no key's form, and the sequence is dropped whole.
 Step parse_ss3(std::string_view s) {
-    std::size_t i = 2;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-    if (i >= s.size()) return more();
+    const Body body = scan_body(s, 2);
+    if (body.verdict) return *body.verdict;
+    const std::size_t i = body.final_at;
+    const std::size_t used = i + 1;
+    for (std::size_t k = 2; k < i; ++k) {
+        if (s[k] < '0' || s[k] > '9') return done(used);
+    }
     const int mods = i > 2 ? s[i - 1] - '0' - 1 : 0;
     const auto final = static_cast<unsigned char>(s[i]);
-    const std::size_t used = i + 1;
     switch (final) {
         case 'a': case 'b': case 'c': case 'd':  // rxvt: Ctrl with an arrow
             return done(used, pc_key(*letter_key(static_cast<unsigned char>(final - 'a' + 'A')), kCtrl));
@@ -245,10 +294,52 @@ void KeyDecoder::feed(std::string_view bytes, std::vector<KeyEvent>& out) {
     decode(out);
 }
 
+std::size_t KeyDecoder::skip(std::string_view s) {
+    const auto b = static_cast<unsigned char>(s[0]);
+    if (skip_ == Skip::String) {
+        // BEL or ST ends a string; CAN and SUB cancel it. An Esc not
+        // followed by a backslash starts a sequence of its own, so that Esc always
+        // gets the user out of a string that never ends.
+        if (b == kBel || b == kCan || b == kSub) {
+            skip_ = Skip::None;
+            return 1;
+        }
+        if (b == kEscByte) {
+            skip_ = Skip::None;
+            after_string_ = true;
+            return 0;
+        }
+        return 1;
+    }
+    // The rest of a dropped control sequence, through its final byte.
+    if (b == kEscByte) {
+        skip_ = Skip::None;
+        return 0;
+    }
+    if (parameter_byte(b) || intermediate_byte(b)) return 1;
+    skip_ = Skip::None;
+    return 1;
+}
+
 void KeyDecoder::decode(std::vector<KeyEvent>& out) {
-    while (!buffer_.empty()) {
-        const std::string_view s = buffer_;
+    std::size_t at = 0;
+    while (at < buffer_.size()) {
+        const std::string_view s = std::string_view(buffer_).substr(at);
+        if (skip_ != Skip::None) {
+            at += skip(s);
+            continue;
+        }
         Step step;
+        const auto second = s.size() > 1 ? static_cast<unsigned char>(s[1]) : 0;
+        if (static_cast<unsigned char>(s[0]) == kEscByte && after_string_) {
+            // The Esc after a string: with a backslash it is the ST that ends the string.
+            if (s.size() == 1) break;
+            after_string_ = false;
+            if (second == '\\') {
+                at += 2;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(s[0]) == kEscByte) {
             // The terminal's own sequences first: the longest that is typed,
             // or wait while what is typed may still become one.
@@ -258,13 +349,20 @@ void KeyDecoder::decode(std::vector<KeyEvent>& out) {
                 if (s.starts_with(seq.bytes) && (!best || seq.bytes.size() > best->bytes.size())) best = &seq;
                 if (seq.bytes.size() > s.size() && std::string_view(seq.bytes).starts_with(s)) may_grow = true;
             }
-            if (may_grow) return;
+            if (may_grow) break;
             if (best) {
                 step = done(best->bytes.size(), best->key);
             } else if (s[1] == '[') {
                 step = parse_csi(s);
             } else if (s[1] == 'O') {
                 step = parse_ss3(s);
+            } else if (starts_string(second)) {
+                // A string the terminal sends (a title, a colour, a reply):
+                // dropped to its end. The introducer alone, with nothing
+                // after it in time, is keys (Alt+P, or Esc and "]").
+                if (s.size() == 2) break;
+                skip_ = Skip::String;
+                step = done(2);
             } else if (is_letter(static_cast<unsigned char>(s[1]))) {
                 step = done(2, alt_letter(static_cast<unsigned char>(s[1])));  // Esc for Meta
             } else {
@@ -275,21 +373,31 @@ void KeyDecoder::decode(std::vector<KeyEvent>& out) {
         } else {
             step = parse_utf8(s);
         }
-        if (!step.complete) return;
+        if (!step.complete) break;
         if (step.event) out.push_back(*step.event);
-        buffer_.erase(0, step.used);
+        if (step.skip_to_final) skip_ = Skip::ToFinal;
+        at += step.used;
     }
+    buffer_.erase(0, at);
 }
 
 void KeyDecoder::timeout(std::vector<KeyEvent>& out) {
+    // A control sequence broken off by the pause is dropped; a string goes
+    // on to its end whatever the pauses.
+    if (skip_ == Skip::ToFinal) skip_ = Skip::None;
+    after_string_ = false;
     if (buffer_.empty()) return;
     if (static_cast<unsigned char>(buffer_[0]) == kEscByte) {
+        const unsigned char second = buffer_.size() == 2 ? static_cast<unsigned char>(buffer_[1]) : '\0';
         if (buffer_.size() == 1) {
             out.push_back(Key::character(keys::kEsc));  // a lone Esc
-        } else if (buffer_.size() == 2 && is_letter(static_cast<unsigned char>(buffer_[1]))) {
-            out.push_back(alt_letter(static_cast<unsigned char>(buffer_[1])));  // Alt+O
-        } else if (buffer_.size() == 2 && buffer_[1] == '[') {
+        } else if (is_letter(second)) {
+            out.push_back(alt_letter(second));  // Alt+O, Alt+P
+        } else if (second == '[') {
             out.push_back(Key::extended(26));  // Alt+[
+        } else if (second != 0 && starts_string(second)) {
+            out.push_back(Key::character(keys::kEsc));
+            out.push_back(ascii_key(second));
         }
         // A longer sequence broken off is dropped.
     } else {

@@ -39,17 +39,30 @@ public:
 
     // Decode what can be decoded; events are appended in the order typed.
     void feed(std::string_view bytes, std::vector<KeyEvent>& out);
-    // An unfinished sequence waits for more bytes.
-    bool pending() const { return !buffer_.empty(); }
+    // An unfinished sequence waits for more bytes, or for the Esc timeout.
+    // (Inside a terminal string nothing is pending: it waits for its end.)
+    bool pending() const { return !buffer_.empty() || skip_ == Skip::ToFinal; }
     // No more bytes came in time: take what waits as it stands (a lone Esc
-    // is the Esc key).
+    // is the Esc key; a sequence broken off is dropped).
     void timeout(std::vector<KeyEvent>& out);
 
+    // Nothing held and no sequence under way: the next byte starts afresh.
+    bool idle() const { return buffer_.empty() && skip_ == Skip::None && !after_string_; }
+    // The bytes held for a sequence that may still grow (a small bound).
+    std::size_t held() const { return buffer_.size(); }
+
 private:
+    enum class Skip { None, ToFinal, String };
+
     void decode(std::vector<KeyEvent>& out);
+    // Drops the start of `s` while inside a dropped sequence; the number of
+    // bytes used (0 when the byte must be decoded anew).
+    std::size_t skip(std::string_view s);
 
     std::vector<KeySequence> sequences_;
     std::string buffer_;
+    Skip skip_ = Skip::None;
+    bool after_string_ = false;  // an Esc ended a string: Esc and a backslash are its ST
 };
 
 // The key sequences that terminfo gives for the terminal on `fd` ($TERM);

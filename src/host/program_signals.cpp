@@ -37,16 +37,26 @@ void wake() {
     errno = saved;
 }
 
+// Never blocks: a terminal that takes no output (nobody reads it) must not
+// hold the program's end. The leave text is written as far as the terminal
+// takes it at once, the rest skipped; the modes need no output to go back.
 void restore_terminal_now() {
     if (!g_restore.armed) return;
     g_restore.armed = 0;
+    const int saved = errno;
+    const int flags = ::fcntl(g_restore.fd, F_GETFL);
+    const bool set_nonblocking = flags >= 0 && !(flags & O_NONBLOCK);
+    if (set_nonblocking) ::fcntl(g_restore.fd, F_SETFL, flags | O_NONBLOCK);
     std::size_t done = 0;
     while (done < g_restore.length) {
         ssize_t n = ::write(g_restore.fd, g_restore.text + done, g_restore.length - done);
         if (n <= 0 && errno != EINTR) break;
         if (n > 0) done += static_cast<std::size_t>(n);
     }
+    // The open file is shared with the shell: its flags go back as found.
+    if (set_nonblocking) ::fcntl(g_restore.fd, F_SETFL, flags);
     ::tcsetattr(g_restore.fd, TCSANOW, &g_restore.modes);
+    errno = saved;
 }
 
 extern "C" void on_break(int) {
@@ -59,8 +69,9 @@ extern "C" void on_resize(int) {
     wake();
 }
 
-// SIGTERM, SIGHUP, SIGQUIT and the crashes: restore, then die of the same
-// signal so that the exit status says which (128 + its number).
+// SIGTERM, SIGHUP, SIGQUIT, the crashes and every other signal whose
+// default ends the process: restore, then die of the same signal so that
+// the exit status says which (128 + its number).
 extern "C" void on_ending_signal(int sig) {
     restore_terminal_now();
     ::signal(sig, SIG_DFL);
@@ -94,10 +105,35 @@ void handle(int sig, void (*handler)(int), int flags = 0) {
     sigaction(sig, &sa, nullptr);
 }
 
+// Signals that nothing in the program sends or expects, but that end the
+// process by default; a caller may send any of them. One that was ignored
+// when the program started stays ignored, as the caller wanted.
+constexpr int kOtherEndingSignals[] = {
+    SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGSYS, SIGTRAP, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
+template <typename F>
+void for_each_other_ending_signal(F f) {
+    for (int sig : kOtherEndingSignals) f(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) f(sig);
+}
+
+bool ignored_at_start(int sig) {
+    struct sigaction now {};
+    return sigaction(sig, nullptr, &now) == 0 && !(now.sa_flags & SA_SIGINFO) && now.sa_handler == SIG_IGN;
+}
+
 sigset_t ending_signals() {
     sigset_t set;
     sigemptyset(&set);
     for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) sigaddset(&set, sig);
+    for_each_other_ending_signal([&](int sig) { sigaddset(&set, sig); });
     return set;
 }
 
@@ -115,8 +151,12 @@ void install_program_signals() {
     for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) handle(sig, on_ending_signal);
     for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) handle(sig, on_ending_signal, SA_RESETHAND);
     handle(SIGTSTP, on_stop);
+    for_each_other_ending_signal([](int sig) {
+        if (!ignored_at_start(sig)) handle(sig, on_ending_signal);
+    });
     ::signal(SIGPIPE, SIG_IGN);  // a printer pipe that has gone is a printer fault
     ::signal(SIGXFSZ, SIG_IGN);  // a printer file at the size limit is out of paper
+    ::signal(SIGCHLD, SIG_DFL);  // the printing command's status is the program's to take
 }
 
 int signal_wake_fd() { return g_wake_pipe[0]; }

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "console/console.hpp"
+#include "host/output_write.hpp"
 #include "printer/printer_open.hpp"
 
 namespace orbworks {
@@ -14,7 +15,8 @@ namespace {
 constexpr std::size_t kFlushSize = 1 << 16;
 }
 
-StreamHost::StreamHost(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
+StreamHost::StreamHost(int in_fd, int out_fd, bool shows_prompts)
+    : in_fd_(in_fd), out_fd_(out_fd), shows_prompts_(shows_prompts) {
     // Room for a flush's worth and what a step can add after it: the buffer
     // never grows, so the memory of a run does not depend on its length.
     transcript_.text().reserve(2 * kFlushSize);
@@ -85,9 +87,10 @@ void StreamHost::read_input(KeyInbox& inbox, Pump mode) {
 }
 
 void StreamHost::present(const ScreenModel& screen, bool editing) {
-    // An entry being typed is written only when it ends.
-    // It goes out when the program is about to wait (see pump).
-    if (!editing) transcript_.write_partial(screen);
+    // An entry being typed is written only when it ends (its prompt first
+    // where a user at a terminal waits to see it). What is written goes out
+    // when the program is about to wait (see read_input).
+    if (!editing || shows_prompts_) transcript_.write_partial(screen);
 }
 
 void StreamHost::finish(const ScreenModel& screen) {
@@ -97,17 +100,9 @@ void StreamHost::finish(const ScreenModel& screen) {
 
 void StreamHost::flush() {
     std::string& out = transcript_.text();
-    std::size_t done = 0;
-    while (done < out.size()) {
-        ssize_t n = ::write(out_fd_, out.data() + done, out.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            out.clear();
-            throw ProgramEnd{kExitFault, {}};  // the output is gone: nobody reads on
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    const int error = write_all(out_fd_, out);
     out.clear();
+    if (error) throw output_failed(error);  // the output is gone: nobody reads on
 }
 
 std::unique_ptr<PrinterDevice> StreamHost::open_printer() { return open_configured_printer(); }

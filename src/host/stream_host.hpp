@@ -13,7 +13,9 @@ namespace orbworks {
 
 class StreamHost : public ConsoleHost {
 public:
-    StreamHost(int in_fd, int out_fd);
+    // `shows_prompts`: the stream is a terminal that cannot place the
+    // cursor, and the user must see each prompt as it waits for an entry.
+    StreamHost(int in_fd, int out_fd, bool shows_prompts = false);
 
     void pump(KeyInbox& inbox, Pump mode) override;
     void present(const ScreenModel& screen, bool editing) override;
@@ -34,6 +36,7 @@ private:
     bool ended_ = false;
     bool after_cr_ = false;       // "\r\n" is one Enter
     bool after_nul_ = false;      // NUL and the next byte: a key without a character
+    bool shows_prompts_;
     Transcript transcript_;
 };
 

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <utility>
 
 #include "console/console.hpp"
 #include "printer/printer_open.hpp"
+#include "host/output_write.hpp"
 #include "host/program_signals.hpp"
 
 namespace orbworks {
@@ -40,14 +42,9 @@ void TerminalHost::update_size() {
 }
 
 void TerminalHost::write_out(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(out_fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            terminal_lost();
-        }
-        done += static_cast<std::size_t>(n);
+    if (const int error = write_all(out_fd_, bytes)) {
+        modes_.restore();
+        throw output_failed(error);
     }
 }
 
@@ -100,7 +97,9 @@ void TerminalHost::read_input(int wait_ms) {
         const bool was = decoder_.pending();
         decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)), events_);
         if (decoder_.pending() && !was) pending_since_ = std::chrono::steady_clock::now();
-        // Go on reading only what is already there.
+        // Go on reading only what is already there, and not more than the
+        // keyboard buffer takes: a paste that goes on is read as keys are used.
+        if (events_.size() >= Console::kKeyBufferSize) return;
         wait_ms = 0;
         fds[1].events = 0;
     }
@@ -139,15 +138,19 @@ void TerminalHost::pump(KeyInbox& inbox, Pump mode) {
     }
 }
 
-void TerminalHost::present(const ScreenModel& screen, bool) { write_out(display_.present(Frame::of(screen))); }
+void TerminalHost::present(const ScreenModel& screen, bool) { write_out(display_.present(Frame::of(screen)) + bell()); }
 
 void TerminalHost::finish(const ScreenModel& screen) {
     finished_ = true;
-    write_out(display_.finish(Frame::of(screen)));
+    write_out(display_.finish(Frame::of(screen)) + bell());
     modes_.restore();
 }
 
-void TerminalHost::beep() { write_out("\a"); }
+// Beeps wait for the next screen update, which rings at most once: a paste
+// of refused keys gives one BEL, not one for each key.
+void TerminalHost::beep() { bell_pending_ = true; }
+
+std::string TerminalHost::bell() { return std::exchange(bell_pending_, false) ? "\a" : ""; }
 
 void TerminalHost::pause_before_exit() {
     timespec pause{0, kReportPauseMs * 1000000L};

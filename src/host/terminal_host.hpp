@@ -41,6 +41,8 @@ private:
     int esc_wait_left_ms() const;
     void update_size();
     void write_out(const std::string& bytes);
+    // "\a" once for the beeps since the last screen update.
+    std::string bell();
     [[noreturn]] void terminal_lost();
 
     int in_fd_, out_fd_;
@@ -50,6 +52,7 @@ private:
     std::vector<KeyEvent> events_;
     std::chrono::steady_clock::time_point pending_since_{};
     bool finished_ = false;
+    bool bell_pending_ = false;
 };
 
 }  // namespace orbworks

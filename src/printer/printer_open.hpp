@@ -1,5 +1,5 @@
 // LPT1 on this system: the place the ORBWORKS_PRINTER setting names, or the
-// file LPT1.PRN in the current folder.
+// file LPT1.PRN in the current folder (settings/settings.hpp has the rules).
 //
 //   ORBWORKS_PRINTER=PATH       a file (appended to, created if missing) or a
 //                               character device such as /dev/usb/lp0
@@ -8,8 +8,6 @@
 //   ORBWORKS_PRINTER_TIMEOUT_MS how long the printer may take to accept one
 //                               character (and a command to finish at the
 //                               end of the program); 5000 when unset
-//
-// An empty setting counts as unset.
 #pragma once
 
 #include <chrono>
@@ -17,13 +15,12 @@
 #include <string>
 
 #include "printer/printer_device.hpp"
+#include "settings/settings.hpp"
 
 namespace orbworks {
 
-inline constexpr const char* kDefaultPrinterFile = "LPT1.PRN";
-inline constexpr std::chrono::milliseconds kDefaultPrinterTimeout{5000};
-
-// The place and the timeout as the environment sets them.
+// The place and the timeout as the environment sets them. The program has
+// refused a bad setting at start; one met here is "Device unavailable".
 std::string configured_printer_place();
 std::chrono::milliseconds configured_printer_timeout();
 

@@ -4,10 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <thread>
 
+#include "printer/printer_command_report.hpp"
 #include "printer/printer_descriptor.hpp"
 
 extern char** environ;
@@ -15,12 +17,36 @@ extern char** environ;
 namespace orbworks {
 namespace {
 
+constexpr std::size_t kLongestErrorText = 64 * 1024;  // of the command's messages, shown after the program
+
 class PipePrinter : public DescriptorPrinter {
 public:
-    PipePrinter(int fd, pid_t child, std::chrono::milliseconds timeout) : DescriptorPrinter(fd, timeout), child_(child) {}
+    PipePrinter(int fd, pid_t child, int errors_fd, std::string command, std::chrono::milliseconds timeout)
+        : DescriptorPrinter(fd, timeout), child_(child), errors_fd_(errors_fd), command_(std::move(command)) {}
     ~PipePrinter() override { finish(); }
 
+    // A command that has ended takes no more: the printout would be lost
+    // in a pipe that nobody reads. It is reaped here, not left a zombie.
+    void write(unsigned char c) override {
+        if (reaped(WNOHANG)) throw PrinterFault{kDeviceFault};
+        DescriptorPrinter::write(c);
+    }
+
 private:
+    // True once the command has ended; its status is kept.
+    bool reaped(int options) {
+        if (ended_) return true;
+        int status = 0;
+        pid_t got;
+        do {
+            got = ::waitpid(child_, &status, options);
+        } while (got < 0 && errno == EINTR);
+        if (got == 0) return false;
+        ended_ = true;
+        status_ = got == child_ ? status : 0;  // reaped elsewhere: nothing known
+        return true;
+    }
+
     // The end of the data; the command gets as long to finish as a device
     // has to answer. One that takes longer is left to end on its own (the
     // system reaps it when this program has ended), so a hanging spooler
@@ -29,18 +55,52 @@ private:
         close_descriptor();
         const auto deadline = std::chrono::steady_clock::now() + timeout();
         auto rest = std::chrono::milliseconds(1);
-        for (;;) {
-            int status = 0;
-            const pid_t got = ::waitpid(child_, &status, WNOHANG);
-            if (got == child_ || (got < 0 && errno != EINTR)) return;
-            if (std::chrono::steady_clock::now() >= deadline) return;
+        while (!reaped(WNOHANG) && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(rest);
             if (rest < std::chrono::milliseconds(20)) rest *= 2;
         }
+        PrinterCommandReport report;
+        report.errors = kept_errors();
+        if (ended_) report.failure = printer_command_failure(command_, status_);
+        record_printer_command_report(std::move(report));
+    }
+
+    std::string kept_errors() {
+        std::string text;
+        if (errors_fd_ < 0) return text;
+        if (::lseek(errors_fd_, 0, SEEK_SET) == 0) {
+            char buffer[4096];
+            ssize_t n;
+            while (text.size() < kLongestErrorText && (n = ::read(errors_fd_, buffer, sizeof buffer)) != 0) {
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    break;
+                }
+                text.append(buffer, std::min(static_cast<std::size_t>(n), kLongestErrorText - text.size()));
+            }
+        }
+        ::close(errors_fd_);
+        errors_fd_ = -1;
+        return text;
     }
 
     pid_t child_;
+    int errors_fd_;
+    std::string command_;
+    bool ended_ = false;
+    int status_ = 0;
 };
+
+// An unnamed file for the command's error messages, gone with the program;
+// -1 when none can be made (the messages are then dropped).
+int error_keeping_file() {
+    int fd = ::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    char name[] = "/tmp/orbworks-printer-XXXXXX";
+    fd = ::mkostemp(name, O_CLOEXEC);
+    if (fd >= 0) ::unlink(name);
+    return fd;
+}
 
 // Spawn attributes and file actions that release themselves.
 struct SpawnSetup {
@@ -84,7 +144,9 @@ std::unique_ptr<PrinterDevice> open_pipe_printer(const std::string& command, std
 
     // The command reads the printer bytes on its standard input; what it
     // writes on standard output (such as a spooler's job number) is not
-    // the program's; its error messages go where the program's go. It gets
+    // the program's; its error messages are kept in a file of their own and
+    // shown after the program (on a terminal they would write over the
+    // screen). It gets
     // nothing else of this program's: no other descriptors, the default
     // handling of SIGPIPE and SIGXFSZ, no blocked signals, and a process group of its
     // own, so that an interrupt meant for the program does not cut the job
@@ -92,6 +154,12 @@ std::unique_ptr<PrinterDevice> open_pipe_printer(const std::string& command, std
     SpawnSetup setup;
     posix_spawn_file_actions_adddup2(&setup.actions, read_end, STDIN_FILENO);
     posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const int errors_fd = above_standard(error_keeping_file());
+    if (errors_fd >= 0) {
+        posix_spawn_file_actions_adddup2(&setup.actions, errors_fd, STDERR_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&setup.actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
     posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1);
 #endif
@@ -110,12 +178,15 @@ std::unique_ptr<PrinterDevice> open_pipe_printer(const std::string& command, std
     std::string text = command;
     char* argv[] = {shell, dash_c, text.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawn(&child, shell, &setup.actions, &setup.attr, argv, environ) != 0) give_up();
+    if (posix_spawn(&child, shell, &setup.actions, &setup.attr, argv, environ) != 0) {
+        if (errors_fd >= 0) ::close(errors_fd);
+        give_up();
+    }
 
     ::close(read_end);
     const int flags = ::fcntl(write_end, F_GETFL);
     if (flags >= 0) ::fcntl(write_end, F_SETFL, flags | O_NONBLOCK);
-    return std::make_unique<PipePrinter>(write_end, child, timeout);
+    return std::make_unique<PipePrinter>(write_end, child, errors_fd, command, timeout);
 }
 
 }  // namespace orbworks

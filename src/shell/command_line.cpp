@@ -85,9 +85,12 @@ Input and output:
 Exit status:
   0    after Q, or when the input ends at the menu or at a key read
   1    after a fault report, or when the input ends inside an entry;
-       after a batch command's fault
-  2    a bad command line, or a batch command's refused entry
+       after a batch command's fault; a failed printer command; an
+       output that cannot be written
+  2    a bad command line, a batch command's refused entry, or a
+       refused setting
   130  after a break
+  141  the reader of the output has gone
 )";
 
 // "  --help      show this text and exit"

@@ -4,7 +4,9 @@
 # selections: the eleven tools, then nine entries that match nothing). The
 # transcript must be the first menu, then one cycle's block repeated, then
 # the end; the printer file one cycle's printout repeated; and the peak
-# memory no more than 5% above that of a run of 1,000 selections.
+# memory no more than 1 MiB above that of a run of 1,000 selections. (The
+# peak of one and the same run varies by a few hundred KiB; one small
+# allocation kept per selection would add more than 3 MiB.)
 # Usage: bash soak.sh path/to/orbworks   (SOAK_CYCLES=n for another length)
 set -euo pipefail
 program="$(realpath "$1")"
@@ -84,7 +86,7 @@ fi
 small_kib=$(peak $small)
 big_kib=$(peak "$cycles")
 echo "peak memory: $((small * 20)) selections ${small_kib} KiB, $((cycles * 20)) selections ${big_kib} KiB"
-if ((big_kib * 100 > small_kib * 105)); then
+if ((big_kib > small_kib + 1024)); then
     echo "memory grows with the number of selections"
     exit 1
 fi

@@ -3,14 +3,6 @@
 set -u
 source "$(dirname "$0")/lib/common.sh" "$1"
 
-fail=0
-check() {  # name expected actual
-    if [ "$2" != "$3" ]; then
-        echo "FAIL: $1"; diff <(printf '%s' "$2") <(printf '%s' "$3"); fail=1
-    fi
-}
-menu=$(menu; echo x); menu=${menu%x}
-
 out=$(printf 'Q\n' | "$binary"; echo "rc=$?")
 check "Q ends with status 0" "${menu}ENTER SELECTION: Q
 

@@ -1,7 +1,8 @@
 # In a real terminal: signals from outside and a resize. SIGINT is
-# Ctrl+Break; SIGTERM and SIGHUP end the program at once with the modes
-# back and the status of the signal; a stop gives the terminal back; a
-# terminal too small is asked to grow, and the screen comes back.
+# Ctrl+Break; SIGTERM, SIGHUP and every other signal that ends a process
+# end the program at once with the modes back and the status of the
+# signal; a stop gives the terminal back; a terminal too small is asked to
+# grow, and the screen comes back.
 source "$(dirname "$0")/lib/terminal_session.sh" "$1"
 
 for signal in TERM:143 HUP:129; do
@@ -9,6 +10,16 @@ for signal in TERM:143 HUP:129; do
     wait_for_text "ENTER SELECTION:"
     kill "-${signal%:*}" "$(program_pid "${signal%:*}")"
     expect_end "${signal%:*}" "${signal#*:}"
+done
+
+# Every other signal whose default ends a process puts the modes back too,
+# then ends the program by that signal.
+for signal in USR1 USR2 ALRM VTALRM PROF XCPU SYS TRAP IO PWR STKFLT RTMIN RTMIN+5 RTMAX; do
+    name=${signal/+/plus}
+    start_program "$name"
+    wait_for_text "ENTER SELECTION:"
+    kill "-$signal" "$(program_pid "$name")"
+    expect_end "$name" $((128 + $(kill -l "$signal")))
 done
 
 start_program INT

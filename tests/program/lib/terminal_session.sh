@@ -27,6 +27,7 @@ start_program() {
     # brings it back with fg.
     cat > "$WORK/$name.sh" <<SCRIPT
 set -m
+ulimit -c 0  # signals that dump core leave no core files behind
 ${PANE_TERM:+export TERM=$PANE_TERM}
 export ORBWORKS_PRINTER="$WORK/$name.lpt1"
 stty -g > "$WORK/$name.before"

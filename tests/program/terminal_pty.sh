@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# The real program on a pseudo-terminal driven byte by byte (lib/pty_cases.py):
+# Pause bursts, held and non-blocking output, paste floods, bad settings and
+# terminals that cannot place the cursor.
+exec python3 "$(dirname "$0")/lib/pty_cases.py" "$1"
