@@ -88,6 +88,15 @@ bool needs_last_line(const Frame& f) {
     return f.cursor_row == kRows - 1 || blank_from(f, kRows - 1) > 0;
 }
 
+// Away from the cursor, line 25 can hold only the function-key labels; a
+// signal that ends the program erases them where the terminal shows them.
+const char* leave_text_for(const Frame& screen, int rows) {
+    const int last = kRows - 1;
+    if (screen.cursor_row == last || blank_from(screen, last) == 0) return TerminalDisplay::kLeaveText;
+    if (rows >= kRows) return TerminalDisplay::kLeaveErasing25;
+    return needs_last_line(screen) ? TerminalDisplay::kLeaveErasing24 : TerminalDisplay::kLeaveText;
+}
+
 }  // namespace
 
 Frame Frame::of(const ScreenModel& screen) {
@@ -156,6 +165,7 @@ void TerminalDisplay::set_size(int columns, int rows) {
 std::string TerminalDisplay::present(const Frame& next) {
     latest_ = next;
     if (!big_enough()) {
+        leave_text_ = kLeaveText;
         if (asking_) return {};
         asking_ = true;
         drawn_ = true;
@@ -166,6 +176,7 @@ std::string TerminalDisplay::present(const Frame& next) {
     std::string out = shown_ ? new_frame(&*shown_, view) : drawn_ ? repaint(view, columns_, rows_) : new_frame(nullptr, view);
     shown_ = view;
     drawn_ = true;
+    leave_text_ = leave_text_for(next, rows_);
     return out;
 }
 

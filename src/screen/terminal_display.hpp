@@ -59,11 +59,18 @@ public:
     // labels, and the cursor goes to where the system's prompt follows.
     std::string finish(const Frame& next);
 
-    // What a signal that ends the program writes (no state at hand then).
+    // What a signal that ends the program writes: attributes and cursor
+    // back, the system's prompt on a line of its own. The handler has no
+    // state at hand, so the display keeps the right text ready: while the
+    // terminal shows the function-key labels, the same after erasing them
+    // (the cursor saved and put back around it).
     static constexpr const char* kLeaveText = "\x1b[m\x1b[?25h\r\n";
+    static constexpr const char* kLeaveErasing24 = "\x1b[m\x1b" "7\x1b[24;1H\x1b[2K\x1b" "8\x1b[?25h\r\n";
+    static constexpr const char* kLeaveErasing25 = "\x1b[m\x1b" "7\x1b[25;1H\x1b[2K\x1b" "8\x1b[?25h\r\n";
+    // The one of them that fits what the terminal now shows.
+    const char* leave_text() const { return leave_text_; }
 
 private:
-    std::string ask_for_room() const;
 
     int columns_ = ScreenModel::kColumns;
     int rows_ = ScreenModel::kRows;
@@ -71,6 +78,7 @@ private:
     bool drawn_ = false;          // something was drawn: no clear needed to draw again
     bool asking_ = false;         // the request for a bigger terminal is up
     Frame latest_;
+    const char* leave_text_ = kLeaveText;
 };
 
 }  // namespace orbworks

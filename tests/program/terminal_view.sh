@@ -144,4 +144,22 @@ Hit any key to return to system
 $
 SCREEN
 expect_view 2 "after the report"
+
+# SIGTERM with the labels up: the signal's own way out erases them too, at
+# 25 lines and in the 24-line view.
+WIDE=wide3 SHORT=short3
+start_program wide3 80x25
+start_program short3 80x24
+both_show "ENTER SELECTION:"
+both C-t
+both_show "$LABELS"
+for p in wide3 short3; do kill -TERM "$(program_pid "$p")"; done
+PANE=wide3:wide3 expect_end wide3 143
+PANE=short3:short3 expect_end short3 143
+# (The shell's job report, "Terminated", may stand over the labels' start.)
+for p in wide3 short3; do
+    ! tmx capture-pane -p -t "$p:$p" | grep -qF "8       9       10" || fail "$p: the labels stayed after SIGTERM"
+done
+PANE=wide3:wide3 wait_for_text "ENTER SELECTION:"
+PANE=short3:short3 wait_for_text "ENTER SELECTION:"
 echo "terminal view: ok"
