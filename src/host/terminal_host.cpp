@@ -28,7 +28,7 @@ TerminalHost::TerminalHost(int in_fd, int out_fd)
 TerminalHost::~TerminalHost() {
     if (!finished_) {
         // Left by an exception: at least the cursor and the attributes back.
-        const std::string leave = TerminalDisplay::kLeaveText;
+        const std::string leave = display_.leave_text();
         [[maybe_unused]] ssize_t n = ::write(out_fd_, leave.data(), leave.size());
     }
     modes_.restore();
@@ -138,7 +138,15 @@ void TerminalHost::pump(KeyInbox& inbox, Pump mode) {
     }
 }
 
-void TerminalHost::present(const ScreenModel& screen, bool) { write_out(display_.present(Frame::of(screen)) + bell()); }
+void TerminalHost::present(const ScreenModel& screen, bool) {
+    const std::string bytes = display_.present(Frame::of(screen)) + bell();
+    // A signal during the write must still erase labels that are, or are
+    // about to be, on the terminal: erasing a blank line does no harm.
+    const char* leave = display_.leave_text();
+    if (leave != TerminalDisplay::kLeaveText) modes_.set_leave_text(leave);
+    write_out(bytes);
+    modes_.set_leave_text(leave);
+}
 
 void TerminalHost::finish(const ScreenModel& screen) {
     finished_ = true;

@@ -34,6 +34,12 @@ void TerminalModes::apply_raw() {
     raw_ = true;
 }
 
+void TerminalModes::set_leave_text(const char* leave_text) {
+    if (leave_text == leave_text_) return;
+    leave_text_ = leave_text;
+    if (raw_) arm_terminal_restore(fd_, saved_, leave_text_);
+}
+
 void TerminalModes::restore() {
     if (!raw_) return;
     raw_ = false;

@@ -22,6 +22,8 @@ public:
     void apply_raw();
     // The saved modes back; harmless when done already.
     void restore();
+    // What a signal that ends the program writes from now on.
+    void set_leave_text(const char* leave_text);
 
     // The raw form of `saved`: what apply_raw sets.
     static termios raw_of(const termios& saved);

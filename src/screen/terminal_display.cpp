@@ -1,6 +1,9 @@
 #include "screen/terminal_display.hpp"
 
+#include <algorithm>
+
 #include "screen/code_page.hpp"
+#include "screen/size_notice.hpp"
 
 namespace orbworks {
 namespace {
@@ -67,6 +70,33 @@ void diff_row(std::string& out, const Frame& last, const Frame& next, int row) {
     }
 }
 
+// Writes rows [0, rows) of `next` over whatever they showed.
+void write_rows_over(std::string& out, const Frame& next, int columns, int rows) {
+    for (int r = 0; r < rows; ++r) {
+        const int end = blank_from(next, r);
+        move_to(out, r, 0);
+        put_cells(out, next, r, 0, end);
+        // At column 80 of an 80-column line the cursor waits to wrap, and an
+        // erase there would take the last character.
+        if (end < columns) out += kEraseToEnd;
+    }
+}
+
+// True when the 24-line view must show line 25.
+bool needs_last_line(const Frame& f) {
+    if (f.cursor_row == 0) return false;  // the cursor's line wins over line 25
+    return f.cursor_row == kRows - 1 || blank_from(f, kRows - 1) > 0;
+}
+
+// Away from the cursor, line 25 can hold only the function-key labels; a
+// signal that ends the program erases them where the terminal shows them.
+const char* leave_text_for(const Frame& screen, int rows) {
+    const int last = kRows - 1;
+    if (screen.cursor_row == last || blank_from(screen, last) == 0) return TerminalDisplay::kLeaveText;
+    if (rows >= kRows) return TerminalDisplay::kLeaveErasing25;
+    return needs_last_line(screen) ? TerminalDisplay::kLeaveErasing24 : TerminalDisplay::kLeaveText;
+}
+
 }  // namespace
 
 Frame Frame::of(const ScreenModel& screen) {
@@ -77,6 +107,17 @@ Frame Frame::of(const ScreenModel& screen) {
     f.cursor_row = screen.cursor_row();
     f.cursor_col = screen.cursor_col();
     return f;
+}
+
+Frame terminal_view(const Frame& screen, int rows) {
+    if (rows >= kRows) return screen;
+    const int first = needs_last_line(screen) ? 1 : 0;
+    Frame view;
+    for (int r = 0; r < kFewestRows; ++r) view.cells[r] = screen.cells[r + first];
+    view.cells[kRows - 1].fill(' ');  // below the terminal's last line
+    view.cursor_row = screen.cursor_row - first;
+    view.cursor_col = screen.cursor_col;
+    return view;
 }
 
 std::string new_frame(const Frame* last, const Frame& next) {
@@ -99,6 +140,20 @@ std::string new_frame(const Frame* last, const Frame& next) {
     return out;
 }
 
+std::string repaint(const Frame& next, int columns, int rows) {
+    std::string out = kHideCursor;
+    out += "\x1b[m";
+    const int drawn = std::min(rows, kRows);
+    write_rows_over(out, next, columns, drawn);
+    if (rows > drawn) {
+        move_to(out, drawn, 0);
+        out += "\x1b[J";  // erase below
+    }
+    place_cursor(out, next);
+    out += kShowCursor;
+    return out;
+}
+
 void TerminalDisplay::set_size(int columns, int rows) {
     if (columns == columns_ && rows == rows_) return;
     columns_ = columns;
@@ -110,19 +165,18 @@ void TerminalDisplay::set_size(int columns, int rows) {
 std::string TerminalDisplay::present(const Frame& next) {
     latest_ = next;
     if (!big_enough()) {
+        leave_text_ = kLeaveText;
         if (asking_) return {};
         asking_ = true;
-        std::string out = "\x1b[m\x1b[H\x1b[2J";
-        // Short lines, so that even a very narrow terminal shows the words.
-        const char* lines[] = {"orbworks needs a", "terminal of at least", "80 columns and 25 lines.",
-                               "Please enlarge this", "one; the screen comes", "back at once."};
-        for (const char* line : lines) out += std::string(line) + "\r\n";
-        out += "(now " + std::to_string(columns_) + "x" + std::to_string(rows_) + ")";
-        return out;
+        drawn_ = true;
+        return size_notice(columns_, rows_);
     }
     asking_ = false;
-    std::string out = new_frame(shown_ ? &*shown_ : nullptr, next);
-    shown_ = next;
+    const Frame view = terminal_view(next, rows_);
+    std::string out = shown_ ? new_frame(&*shown_, view) : drawn_ ? repaint(view, columns_, rows_) : new_frame(nullptr, view);
+    shown_ = view;
+    drawn_ = true;
+    leave_text_ = leave_text_for(next, rows_);
     return out;
 }
 
@@ -134,10 +188,14 @@ std::string TerminalDisplay::redraw() {
 
 std::string TerminalDisplay::finish(const Frame& next) {
     if (!big_enough()) return kLeaveText;
-    std::string out = present(next);
+    // Away from the cursor, line 25 can hold only the function-key labels,
+    // which belong to the program and go with it.
+    Frame last = next;
+    if (last.cursor_row != kRows - 1) last.cells[kRows - 1].fill(' ');
+    std::string out = present(last);
     // The system's prompt follows at the cursor, on a line of its own.
-    if (next.cursor_col > 0) {
-        place_cursor(out, next);
+    if (last.cursor_col > 0) {
+        place_cursor(out, *shown_);
         out += "\r\n";
     }
     out += "\x1b[m";

@@ -29,7 +29,7 @@ done
 for text in "ORBWORKS_PRINTER=/dev/usb/lp0" "ORBWORKS_PRINTER='|lp -o raw'" "LPT1.PRN" \
             "printf 'F\\n0\\n3000\\nM\\nQ\\n' | orbworks" "printf 'x\\0Kq\\n' | orbworks" \
             'for orbit in $(seq 3000 3009); do orbworks forecst 0 "$orbit"; done' \
-            "at least 80 columns and 25 lines" "Ctrl+Break, Ctrl+ScrollLock (Ctrl+G)" "Pause, Ctrl+NumLock (Ctrl+^)" \
+            "at least 80 columns and 24 lines" "A terminal of exactly 24 lines" "Ctrl+Break, Ctrl+ScrollLock (Ctrl+G)" "Pause, Ctrl+NumLock (Ctrl+^)" \
             "Ctrl+PrtSc (Ctrl+L)" "prefix/share/doc/orbworks/README.md" "MIT licence"; do
     grep -qF -- "$text" <<<"$paragraphs" || fail "manual lacks: $text"
 done

@@ -38,7 +38,7 @@ start_program resize
 wait_for_text "ENTER SELECTION:"
 keys 'ab'
 tmx resize-window -t "$PANE" -x 50 -y 12
-wait_for_text "80 columns and 25 lines."
+wait_for_text "orbworks needs a terminal of at least 80 columns"
 wait_for_text "(now 50x12)"
 tmx resize-window -t "$PANE" -x 80 -y 25
 expect_rows 21 25 <<'SCREEN'
@@ -57,7 +57,8 @@ raw=$(stty -g < "$tty")
 kill -TSTP "$(program_pid resize)"
 eventually [ -s "$WORK/resize.stopped" ] || fail "the program did not stop"
 cmp -s "$WORK/resize.before" "$WORK/resize.stopped" || fail "stopped: modes not given back"
-eventually [ "$(stty -g < "$tty")" = "$raw" ] || fail "continued: raw modes not set again"
+modes_raw() { [ "$(stty -g < "$tty")" = "$raw" ]; }
+eventually modes_raw || fail "continued: raw modes not set again"
 expect_rows 24 24 <<'SCREEN'
 ENTER SELECTION: ab
 SCREEN

@@ -1,5 +1,5 @@
-# The real program in a private tmux server at 80x25, typed at with
-# send-keys and read with capture-pane. Sourced by tests/program/terminal_*.sh
+# The real program in a private tmux server, at 80x25 unless told, typed at
+# with send-keys and read with capture-pane. Sourced by tests/program/terminal_*.sh
 # with the path of the binary as $1.
 set -euo pipefail
 
@@ -13,12 +13,15 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Start the program in a new pane (window NAME). The pane's shell notes the
-# terminal modes before and after, the exit status, and any bytes that the
-# program left unread; then it stays open so the last screen can be read.
-# PANE_TERM, when set, is the TERM the program sees (else tmux's own).
+# Start the program in a new pane (window NAME) of COLUMNSxLINES (80x25
+# when not given). The pane's shell notes the terminal modes before and
+# after, the exit status, and any bytes that the program left unread; then
+# it stays open so the last screen can be read.
+# PANE_TERM, when set, is the TERM the program sees (else tmux's own);
+# PANE_PROMPT, when set, is written after the program ends, as a shell's
+# prompt would be.
 start_program() {
-    local name=$1
+    local name=$1 size=${2:-80x25}
     # With job control, as at a shell prompt: the program is a job of its
     # own in the foreground; when stopped, the shell notes the modes and
     # brings it back with fg.
@@ -36,6 +39,7 @@ while [ \$status = 148 ]; do
     status=\$?
 done
 echo \$status > "$WORK/$name.status"
+${PANE_PROMPT:+printf '%s' '$PANE_PROMPT'}
 stty -g > "$WORK/$name.after"
 stty -icanon -echo min 0 time 3
 dd bs=64 count=1 2>/dev/null | od -An -c > "$WORK/$name.unread"
@@ -43,13 +47,16 @@ stty "\$(cat "$WORK/$name.before")"
 touch "$WORK/$name.done"
 exec sleep 600
 SCRIPT
-    if tmx has-session 2>/dev/null; then
-        tmx new-window -d -n "$name" "bash --norc --noprofile $WORK/$name.sh"
-    else
-        tmx new-session -d -s orbworks -n "$name" -x 80 -y 25 "bash --norc --noprofile $WORK/$name.sh"
-    fi
-    PANE="orbworks:$name"
+    # A session of its own, so that it starts at its own size.
+    tmx new-session -d -s "$name" -n "$name" -x "${size%x*}" -y "${size#*x}" "bash --norc --noprofile $WORK/$name.sh"
+    PANE="$name:$name"
 }
+
+# The pane's new size, COLUMNSxLINES: the program gets SIGWINCH.
+resize_to() { tmx resize-window -t "$PANE" -x "${1%x*}" -y "${1#*x}"; }
+size_is() { [ "$(tmx display-message -p -t "$PANE" '#{pane_width}x#{pane_height}')" = "$1" ]; }
+# Every byte the program writes to the pane from now on goes to FILE.
+record_output() { tmx pipe-pane -t "$PANE" "cat >> '$1'"; }
 
 keys() { tmx send-keys -t "$PANE" "$@"; }
 # Bytes by their hexadecimal values, for keys tmux has no name for.
@@ -58,7 +65,9 @@ screen() { tmx capture-pane -p -t "$PANE"; }
 cursor() { tmx display-message -p -t "$PANE" '#{cursor_x},#{cursor_y}'; }
 program_pid() { cat "$WORK/$1.pid"; }
 
-# Wait, a bounded while (TRIES times 50 ms), until COMMAND succeeds.
+# Wait, a bounded while (TRIES times 50 ms), until COMMAND succeeds. Its
+# words are expanded once, before the first try: a test whose value must be
+# read anew at each try is a function.
 TRIES=200
 eventually() {
     local i
@@ -86,8 +95,10 @@ expect_rows() {
     fi
 }
 
+# (A function, so that each try reads the cursor anew.)
+cursor_at() { [ "$(cursor)" = "$1" ]; }
 expect_cursor() {
-    eventually [ "$(cursor)" = "$1" ] || fail "cursor at $(cursor), expected $1"
+    eventually cursor_at "$1" || fail "cursor at $(cursor), expected $1"
 }
 
 # The key wait of a report drops the keys typed during its short pause, so
