@@ -7,8 +7,7 @@ void PrinterChannel::send(unsigned char c) {
     device_->write(c);
 }
 
-void PrinterChannel::put(unsigned char c) {
-    send(c);
+void PrinterChannel::count(unsigned char c) {
     if (c == '\r') {
         position_ = 0;
     } else if (c == '\b') {
@@ -18,8 +17,22 @@ void PrinterChannel::put(unsigned char c) {
     }
 }
 
+void PrinterChannel::put(unsigned char c) {
+    send(c);
+    count(c);
+}
+
 void PrinterChannel::put_text(std::string_view text) {
-    for (char c : text) put(static_cast<unsigned char>(c));
+    if (text.empty()) return;
+    // Opened where the first character would open it; then each character
+    // goes straight to the device, one write each, as put sends it.
+    if (!device_) device_ = opener_();
+    PrinterDevice& device = *device_;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        device.write(c);
+        count(c);
+    }
 }
 
 void PrinterChannel::end_line() {

@@ -28,6 +28,8 @@ public:
 
 private:
     void send(unsigned char c);
+    // The position after a character sent: CR, backspace, printable.
+    void count(unsigned char c);
 
     Opener opener_;
     std::unique_ptr<PrinterDevice> device_;
