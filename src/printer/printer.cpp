@@ -1,10 +1,24 @@
 #include "printer/printer.hpp"
 
-namespace orbworks {
+#include <algorithm>
 
-void PrinterChannel::send(unsigned char c) {
+namespace orbworks {
+namespace {
+
+// How many characters from the start of `text`, at most `room`, are
+// printable (each moves the position one column on).
+std::size_t printable_run(std::string_view text, std::size_t room) {
+    const std::size_t limit = std::min(text.size(), room);
+    std::size_t n = 0;
+    while (n < limit && static_cast<unsigned char>(text[n]) >= 32) ++n;
+    return n;
+}
+
+}  // namespace
+
+PrinterDevice& PrinterChannel::device() {
     if (!device_) device_ = opener_();
-    device_->write(c);
+    return *device_;
 }
 
 void PrinterChannel::count(unsigned char c) {
@@ -18,26 +32,40 @@ void PrinterChannel::count(unsigned char c) {
 }
 
 void PrinterChannel::put(unsigned char c) {
-    send(c);
+    device().write(c);
     count(c);
 }
 
 void PrinterChannel::put_text(std::string_view text) {
     if (text.empty()) return;
-    // Opened where the first character would open it; then each character
-    // goes straight to the device, one write each, as put sends it.
-    if (!device_) device_ = opener_();
-    PrinterDevice& device = *device_;
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        device.write(c);
-        count(c);
+    // Opened where the first character would open it. The printable
+    // characters up to column 80 go to the device as one run (still one
+    // write each), so that the position is counted once per run; a control
+    // character goes on its own, as put sends it.
+    PrinterDevice& to = device();
+    while (!text.empty()) {
+        const std::size_t run = printable_run(text, static_cast<std::size_t>(kWidth - position_));
+        if (run == 0) {
+            put(static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+            continue;
+        }
+        std::size_t taken = 0;
+        try {
+            to.write_run(text.substr(0, run), taken);
+        } catch (const PrinterFault&) {
+            position_ += static_cast<int>(taken);  // the text stops where the fault did
+            throw;
+        }
+        position_ += static_cast<int>(run);
+        if (position_ == kWidth) end_line();
+        text.remove_prefix(run);
     }
 }
 
 void PrinterChannel::end_line() {
-    send('\r');
-    send('\n');
+    std::size_t taken = 0;
+    device().write_run("\r\n", taken);
     position_ = 0;
 }
 

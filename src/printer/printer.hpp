@@ -27,7 +27,8 @@ public:
     void close() { device_.reset(); }
 
 private:
-    void send(unsigned char c);
+    // The device, opened on first use.
+    PrinterDevice& device();
     // The position after a character sent: CR, backspace, printable.
     void count(unsigned char c);
 

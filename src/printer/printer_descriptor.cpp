@@ -93,6 +93,25 @@ void DescriptorPrinter::write(unsigned char c) {
     write_after(c, n < 0 ? errno : EAGAIN);
 }
 
+void DescriptorPrinter::write_run(std::string_view chars, std::size_t& taken) {
+    if (!pipe_signal_ignored_) {
+        PrinterDevice::write_run(chars, taken);
+        return;
+    }
+    // Each character is one system call made straight from the text, and
+    // nothing more while the device takes them: this loop is the printer's
+    // whole cost per character besides the call.
+    const int fd = fd_;
+    for (const char& ch : chars) {
+        const ssize_t n = ::write(fd, &ch, 1);
+        if (n != 1) [[unlikely]] {
+            taken = static_cast<std::size_t>(&ch - chars.data());
+            write_after(static_cast<unsigned char>(ch), n < 0 ? errno : EAGAIN);
+        }
+    }
+    taken = chars.size();
+}
+
 void DescriptorPrinter::write_after(unsigned char c, int error) {
     // The clock is read only when the device does not take the character at once.
     Clock::time_point deadline{};

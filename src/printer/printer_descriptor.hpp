@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <sys/types.h>
 
@@ -26,6 +27,7 @@ public:
     DescriptorPrinter& operator=(const DescriptorPrinter&) = delete;
 
     void write(unsigned char c) override;
+    void write_run(std::string_view chars, std::size_t& taken) override;
 
 protected:
     // Closes the descriptor (once); the end of the data for a pipe's reader.

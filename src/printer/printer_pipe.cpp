@@ -31,6 +31,8 @@ public:
         if (reaped(WNOHANG)) throw PrinterFault{kDeviceFault};
         DescriptorPrinter::write(c);
     }
+    // Each character of a run gets that check as well.
+    void write_run(std::string_view chars, std::size_t& taken) override { PrinterDevice::write_run(chars, taken); }
 
 private:
     // True once the command has ended; its status is kept.
