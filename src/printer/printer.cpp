@@ -1,15 +1,28 @@
 #include "printer/printer.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace orbworks {
 namespace {
 
 // How many characters from the start of `text`, at most `room`, are
-// printable (each moves the position one column on).
+// printable (code 32 and up: each moves the position one column on).
 std::size_t printable_run(std::string_view text, std::size_t room) {
     const std::size_t limit = std::min(text.size(), room);
     std::size_t n = 0;
+    // Eight characters at a time while none is a control character, whose
+    // top three bits are all clear: this scan runs over every printer
+    // character, so it is worth the word trick (a zero byte in `top`).
+    constexpr std::uint64_t kTopBits = 0xE0E0E0E0E0E0E0E0;
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    for (std::uint64_t word; n + sizeof word <= limit; n += sizeof word) {
+        std::memcpy(&word, text.data() + n, sizeof word);
+        const std::uint64_t top = word & kTopBits;
+        if ((top - kOnes) & ~top & kHighs) break;
+    }
     while (n < limit && static_cast<unsigned char>(text[n]) >= 32) ++n;
     return n;
 }
