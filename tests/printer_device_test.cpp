@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "printer/printer.hpp"
 #include "printer/printer_open.hpp"
@@ -53,6 +54,22 @@ std::string fault_while_sending(PrinterDevice& device, const std::string& text) 
         return fault.message;
     }
     return "";
+}
+
+// The same with `text` sent as one run: the message, and how many
+// characters the device took before the fault.
+struct RunOutcome {
+    std::string fault;
+    std::size_t taken = 0;
+};
+RunOutcome fault_while_sending_run(PrinterDevice& device, const std::string& text) {
+    RunOutcome out;
+    try {
+        device.write_run(text, out.taken);
+    } catch (const PrinterFault& fault) {
+        out.fault = fault.message;
+    }
+    return out;
 }
 
 std::string fault_at_open(const std::string& where) {
@@ -156,6 +173,9 @@ TEST(PrinterDevice, OpenFailuresAreDeviceUnavailable) {
 TEST(PrinterDevice, FullDeviceIsOutOfPaper) {
     auto device = open_printer_at("/dev/full");
     EXPECT_EQ(fault_while_sending(*device, "A"), "Out of paper");
+    const RunOutcome run = fault_while_sending_run(*device, "AB");
+    EXPECT_EQ(run.fault, "Out of paper");
+    EXPECT_EQ(run.taken, 0u);
 }
 
 TEST(PrinterDevice, CommandGetsTheBytesOnItsInput) {
@@ -186,36 +206,100 @@ TEST(PrinterDevice, CommandGetsNoOtherDescriptorOfTheProgram) {
 }
 
 TEST(PrinterDevice, CommandThatHasGoneIsDeviceFaultWithoutASignal) {
-    // Even where the process leaves SIGPIPE at its default (which ends it).
-    struct sigaction keep {}, fallback {};
-    fallback.sa_handler = SIG_DFL;
-    ::sigaction(SIGPIPE, &fallback, &keep);
-
-    auto device = open_printer_at("|true");
-    std::string fault;
-    const auto give_up = Clock::now() + std::chrono::seconds(10);
-    while (fault.empty() && Clock::now() < give_up) {
-        fault = fault_while_sending(*device, "x");
-        ::usleep(5000);
+    // Even where the process leaves SIGPIPE at its default (which ends it),
+    // character by character and as a run.
+    for (const bool ignored : {false, true}) {
+        struct sigaction keep {}, handling {};
+        handling.sa_handler = ignored ? SIG_IGN : SIG_DFL;
+        ::sigaction(SIGPIPE, &handling, &keep);
+        for (const bool as_run : {false, true}) {
+            auto device = open_printer_at("|true");
+            std::string fault;
+            const auto give_up = Clock::now() + std::chrono::seconds(10);
+            while (fault.empty() && Clock::now() < give_up) {
+                fault = as_run ? fault_while_sending_run(*device, "xy").fault : fault_while_sending(*device, "x");
+                ::usleep(5000);
+            }
+            EXPECT_EQ(fault, "Device fault") << "SIGPIPE ignored " << ignored << ", as a run " << as_run;
+        }
+        ::sigaction(SIGPIPE, &keep, nullptr);
     }
-    EXPECT_EQ(fault, "Device fault");
-    ::sigaction(SIGPIPE, &keep, nullptr);
+}
+
+// A FIFO of one page that the test reads itself.
+class SmallFifo {
+public:
+    explicit SmallFifo(const TempFolder& tmp) : path_(tmp / "fifo") {
+        if (::mkfifo(path_.c_str(), 0600) == 0) reader_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+#ifdef F_SETPIPE_SZ
+        if (reader_ >= 0) ::fcntl(reader_, F_SETPIPE_SZ, 4096);
+#endif
+    }
+    ~SmallFifo() {
+        if (reader_ >= 0) ::close(reader_);
+    }
+    bool ready() const { return reader_ >= 0; }
+    const std::string& path() const { return path_; }
+    // All the bytes waiting now, without waiting for more.
+    std::string waiting() {
+        std::string bytes;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(reader_, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
+        return bytes;
+    }
+
+private:
+    std::string path_;
+    int reader_ = -1;
+};
+
+std::string numbered_text(std::size_t length) {
+    std::string text;
+    for (std::size_t i = 0; text.size() < length; ++i) text += std::to_string(i) + ' ';
+    text.resize(length);
+    return text;
 }
 
 TEST(PrinterDevice, DeviceThatDoesNotTakeCharactersTimesOut) {
     TempFolder tmp;
-    const std::string fifo = tmp / "fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // never reads
-    ASSERT_GE(reader, 0);
-#ifdef F_SETPIPE_SZ
-    ::fcntl(reader, F_SETPIPE_SZ, 4096);
-#endif
-    auto device = open_printer_at(fifo, milliseconds(150));
+    SmallFifo fifo(tmp);  // never read while the printer writes
+    ASSERT_TRUE(fifo.ready());
+    auto device = open_printer_at(fifo.path(), milliseconds(150));
     const auto start = Clock::now();
     EXPECT_EQ(fault_while_sending(*device, std::string(70000, 'x')), "Device timeout");
     EXPECT_GE(Clock::now() - start, milliseconds(150));
-    ::close(reader);
+    fifo.waiting();
+
+    // As a run, the fault stops the text at the first character not taken.
+    const std::string text = numbered_text(70000);
+    const RunOutcome run = fault_while_sending_run(*device, text);
+    EXPECT_EQ(run.fault, "Device timeout");
+    const std::string got = fifo.waiting();
+    EXPECT_EQ(run.taken, got.size());
+    EXPECT_EQ(got, text.substr(0, got.size()));
+}
+
+TEST(PrinterDevice, SlowDeviceGetsTheWholeRunInOrder) {
+    // The device takes a page at a time with rests between: each character
+    // not taken at once waits for it and goes when it is ready.
+    TempFolder tmp;
+    SmallFifo fifo(tmp);
+    ASSERT_TRUE(fifo.ready());
+    auto device = open_printer_at(fifo.path(), milliseconds(5000));
+    const std::string text = numbered_text(40000);
+    std::string got;
+    std::thread reader([&] {
+        const auto give_up = Clock::now() + std::chrono::seconds(20);
+        while (got.size() < text.size() && Clock::now() < give_up) {
+            std::this_thread::sleep_for(milliseconds(5));
+            got += fifo.waiting();
+        }
+    });
+    const RunOutcome run = fault_while_sending_run(*device, text);
+    reader.join();
+    EXPECT_EQ(run.fault, "");
+    EXPECT_EQ(run.taken, text.size());
+    EXPECT_TRUE(got == text) << got.size() << " bytes of " << text.size();
 }
 
 TEST(PrinterDevice, CommandThatDoesNotEndDoesNotHoldUpTheClose) {
