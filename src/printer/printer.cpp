@@ -29,11 +29,6 @@ std::size_t printable_run(std::string_view text, std::size_t room) {
 
 }  // namespace
 
-PrinterDevice& PrinterChannel::device() {
-    if (!device_) device_ = opener_();
-    return *device_;
-}
-
 void PrinterChannel::count(unsigned char c) {
     if (c == '\r') {
         position_ = 0;

@@ -28,7 +28,10 @@ public:
 
 private:
     // The device, opened on first use.
-    PrinterDevice& device();
+    PrinterDevice& device() {
+        if (!device_) device_ = opener_();
+        return *device_;
+    }
     // The position after a character sent: CR, backspace, printable.
     void count(unsigned char c);
 
