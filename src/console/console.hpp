@@ -131,6 +131,7 @@ private:
     // For each Pause not yet ended: the place in keys_ of the key that ends it.
     std::deque<std::size_t> pause_marks_;
     int pending_echo_toggles_ = 0;
+    bool watch_work_ = false;  // any of the three above
     bool input_ended_ = false;
     bool last_read_empty_ = false;
     bool echo_ = false;
