@@ -9,7 +9,8 @@ namespace orbworks {
 void Transcript::reserve(std::size_t n) {
     n = std::max(n, size_ + kRowRoom);
     if (n <= capacity_) return;
-    auto grown = std::make_unique<char[]>(n);
+    // Not zeroed: a page of the store is touched only when text reaches it.
+    auto grown = std::make_unique_for_overwrite<char[]>(n);
     if (size_) std::memcpy(grown.get(), text_.get(), size_);
     text_ = std::move(grown);
     capacity_ = n;
