@@ -60,13 +60,6 @@ void Console::watched(Watched w) {
 
 void Console::end_of_input() { input_ended_ = true; }
 
-void Console::step() {
-    if (host_.watch_due()) host_.pump(*this, ConsoleHost::Pump::Watch);
-    // Almost every step finds nothing to do: one test, at every output item.
-    if (watch_work_) [[unlikely]]
-        act_on_watched();
-}
-
 void Console::act_on_watched() {
     if (pending_breaks_) break_stop();
     if (pending_echo_toggles_ % 2) echo_ = !echo_;

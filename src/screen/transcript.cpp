@@ -10,7 +10,7 @@ void Transcript::reserve(std::size_t n) {
     n = std::max(n, size_ + kRowRoom);
     if (n <= capacity_) return;
     // Not zeroed: a page of the store is touched only when text reaches it.
-    auto grown = std::make_unique_for_overwrite<char[]>(n);
+    std::unique_ptr<char[]> grown(new char[n]);
     if (size_) std::memcpy(grown.get(), text_.get(), size_);
     text_ = std::move(grown);
     capacity_ = n;
