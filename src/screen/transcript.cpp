@@ -24,10 +24,10 @@ void Transcript::flush_to(TranscriptSink* sink, std::size_t size) {
 
 void Transcript::make_room() {
     if (sink_ && size_ >= flush_size_) {
-        // Taken first: should the sink throw, nothing is written twice.
-        const std::string_view out = text();
-        size_ = 0;
-        sink_->write_out(out);
+        // Exactly the flush size goes, the rest waits for the next: a pipe
+        // that holds that much takes the write whole, without a wait.
+        sink_->write_out(text().substr(0, flush_size_));
+        take(flush_size_);
     }
     if (capacity_ - size_ < kRowRoom) reserve(std::max<std::size_t>(2 * capacity_, 4096));
 }

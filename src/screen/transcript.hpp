@@ -53,8 +53,8 @@ public:
     void take(std::size_t n);
     // Room for this much text before the store grows.
     void reserve(std::size_t n);
-    // Once the text reaches `size`, it goes to the sink and is taken: the
-    // store never grows past that and a line.
+    // Once the text reaches `size`, that much goes to the sink and is
+    // taken: the store never grows past that and a line.
     void flush_to(TranscriptSink* sink, std::size_t size);
 
 private:
