@@ -142,6 +142,29 @@ TEST(LineEditor, EntryEndingAtColumn80TakesOneLine) {
     EXPECT_EQ(run.transcript, lines({"ENTER SELECTION: " + std::string(63, 'w'), "|" + std::string(63, 'w') + "|"}));
 }
 
+TEST(LineEditor, AnEntryThatShrinksLeavesNothingOfItBehind) {
+    const auto backspaces = [](int n) { return std::vector<ScriptItem>(n, Key::character(keys::kBackspace)); };
+    const std::string prompt = "ENTER SELECTION: ";  // 17 columns
+    const struct {
+        const char* name;
+        std::vector<ScriptItem> keys;
+        std::string line;  // the prompt's line as the screen shows it
+    } cases[] = {
+        {"on its line", typed("abcdef") + backspaces(3), prompt + "abc"},
+        {"from column 80", typed(std::string(63, 'w')) + backspaces(3), prompt + std::string(60, 'w')},
+        {"from the next line", typed(std::string(70, 'w')) + backspaces(10), prompt + std::string(60, 'w')},
+        {"erased", typed(std::string(90, 'w')) + k(keys::kEsc) + typed("z"), prompt + "z"},
+    };
+    for (const auto& c : cases) {
+        // The screen after the entry, before anything else is written; the
+        // entry shown at every key, so the longer entry was on the screen.
+        const auto run = run_tool_with([&](Console& con) { con.prompt_text(prompt); }, c.keys + typed("\n"),
+                                       [](ScriptedHost& host) { host.keys_one_by_one_ = true; });
+        EXPECT_EQ(run.screen[0], c.line + std::string(80 - c.line.size(), ' ')) << c.name;
+        EXPECT_EQ(run.screen[1], std::string(80, ' ')) << c.name;
+    }
+}
+
 TEST(LineEditor, CtrlTShowsAndHidesTheLabelLine) {
     auto shown = run_tool_with(text_tool, typed("a") + k(20) + typed("\n"));
     EXPECT_EQ(shown.screen[24].substr(0, 20), "1       2       3   ");

@@ -104,11 +104,25 @@ void LineEditor::draw() {
         screen_.scroll_text_area();
         origin_ -= kColumns;
     }
+    const int first_row = origin_ / kColumns;
+    const int first_col = origin_ % kColumns;
+    const int span = static_cast<int>(std::max(length_, reach_));
+    const int length = static_cast<int>(length_);
+    if (first_col + span < kColumns) [[likely]] {
+        // Most entries stay short of the line's end: the lines below are not
+        // touched, and the cursor is on the same line.
+        for (int i = 0; i < span; ++i) {
+            screen_.set_cell(first_row, first_col + i, i < length ? static_cast<unsigned char>(text_[i]) : ' ');
+        }
+        screen_.set_extent(first_row, first_col + length);
+        screen_.set_cursor(first_row, first_col + static_cast<int>(cursor_));
+        reach_ = length_;
+        return;
+    }
     // Line by line: the entry's characters, blanks as far as it reached
     // since it was last drawn, and how far the line is now written.
-    const int end = origin_ + static_cast<int>(length_);
-    const int reached = origin_ + static_cast<int>(std::max(length_, reach_));
-    const int first_row = origin_ / kColumns;
+    const int end = origin_ + length;
+    const int reached = origin_ + span;
     const int last_row = std::min(reached / kColumns, ScreenModel::kTextRows - 1);
     for (int r = first_row; r <= last_row; ++r) {
         const int line = r * kColumns;

@@ -21,13 +21,15 @@ public:
     // What the console does after a key.
     enum class Next { Edit, Done, Beep, Break, Labels };
     Next key(Key k) {
-        // Most keys are characters typed at the end of the entry.
+        // Most keys are characters typed at the end of the entry, and Enter
+        // (which ends the entry: its insert mode no longer matters).
         if (k.ch >= 32 && k.ch != 127 && cursor_ == length_ && length_ < kMaxEntry) {
             text_[length_++] = static_cast<char>(k.ch);
             cursor_ = length_;
             if (reach_ < length_) reach_ = length_;
             return Next::Edit;
         }
+        if (k.ch == keys::kEnter) return Next::Done;
         return other_key(k);
     }
 
