@@ -142,11 +142,8 @@ void LineEditor::draw() {
 
 void LineEditor::finish() {
     cursor_ = length_;
-    draw();
-    int row, col;
-    place(origin_, length_, length_, row, col);
-    for (int r = origin_ / kColumns; r < row; ++r) screen_.announce_line_end(r);
-    screen_.set_cursor(row, col);
+    draw();  // the cursor at the entry's end, on its last line
+    for (int r = origin_ / kColumns; r < screen_.cursor_row(); ++r) screen_.announce_line_end(r);
 }
 
 bool LineEditor::word_at(std::size_t i) const { return is_word_char(static_cast<unsigned char>(text_[i])); }
