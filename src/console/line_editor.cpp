@@ -128,7 +128,6 @@ void LineEditor::draw() {
         const int line = r * kColumns;
         const int from = std::max(origin_, line);
         const int to = std::min(reached, line + kColumns);
-        // Entries are short: cell by cell costs less than a call to copy them.
         for (int at = from; at < to; ++at) {
             screen_.set_cell(r, at - line, at < end ? static_cast<unsigned char>(text_[at - origin_]) : ' ');
         }
