@@ -142,6 +142,29 @@ TEST(LineEditor, EntryEndingAtColumn80TakesOneLine) {
     EXPECT_EQ(run.transcript, lines({"ENTER SELECTION: " + std::string(63, 'w'), "|" + std::string(63, 'w') + "|"}));
 }
 
+TEST(LineEditor, AnEntryThatShrinksLeavesNothingOfItBehind) {
+    const auto backspaces = [](int n) { return std::vector<ScriptItem>(n, Key::character(keys::kBackspace)); };
+    const std::string prompt = "ENTER SELECTION: ";  // 17 columns
+    const struct {
+        const char* name;
+        std::vector<ScriptItem> keys;
+        std::string line;  // the prompt's line as the screen shows it
+    } cases[] = {
+        {"on its line", typed("abcdef") + backspaces(3), prompt + "abc"},
+        {"from column 80", typed(std::string(63, 'w')) + backspaces(3), prompt + std::string(60, 'w')},
+        {"from the next line", typed(std::string(70, 'w')) + backspaces(10), prompt + std::string(60, 'w')},
+        {"erased", typed(std::string(90, 'w')) + k(keys::kEsc) + typed("z"), prompt + "z"},
+    };
+    for (const auto& c : cases) {
+        // The screen after the entry, before anything else is written; the
+        // entry shown at every key, so the longer entry was on the screen.
+        const auto run = run_tool_with([&](Console& con) { con.prompt_text(prompt); }, c.keys + typed("\n"),
+                                       [](ScriptedHost& host) { host.keys_one_by_one_ = true; });
+        EXPECT_EQ(run.screen[0], c.line + std::string(80 - c.line.size(), ' ')) << c.name;
+        EXPECT_EQ(run.screen[1], std::string(80, ' ')) << c.name;
+    }
+}
+
 TEST(LineEditor, CtrlTShowsAndHidesTheLabelLine) {
     auto shown = run_tool_with(text_tool, typed("a") + k(20) + typed("\n"));
     EXPECT_EQ(shown.screen[24].substr(0, 20), "1       2       3   ");
@@ -192,15 +215,22 @@ TEST(LineEditor, EntriesTypedAheadEndAsIfShownAtEveryKey) {
          typed("abcdef") + x(kHome) + x(kIns) + k(kTab) + x(kDel) + x(kEnd) + k(kBackspace) + typed("\n")},
         {"full entry beeps", text_tool, typed(std::string(260, 'f') + "\n")},
     };
+    // Shown at every key, or read a few keys at a time as a terminal reads them.
+    const std::function<void(ScriptedHost&)> other_ways[] = {
+        [](ScriptedHost& host) { host.keys_one_by_one_ = true; },
+        [](ScriptedHost& host) { host.keys_per_read_ = 3; },
+    };
     for (const auto& c : cases) {
         const auto ahead = run_tool_with(c.tool, c.keys);
-        const auto shown = run_tool_with(c.tool, c.keys, [](ScriptedHost& host) { host.keys_one_by_one_ = true; });
-        EXPECT_EQ(ahead.screen, shown.screen) << c.name;
-        EXPECT_EQ(ahead.cursor_row, shown.cursor_row) << c.name;
-        EXPECT_EQ(ahead.cursor_col, shown.cursor_col) << c.name;
-        EXPECT_EQ(ahead.transcript, shown.transcript) << c.name;
-        EXPECT_EQ(ahead.beeps, shown.beeps) << c.name;
-        EXPECT_EQ(ahead.end.status, shown.end.status) << c.name;
+        for (const auto& way : other_ways) {
+            const auto shown = run_tool_with(c.tool, c.keys, way);
+            EXPECT_EQ(ahead.screen, shown.screen) << c.name;
+            EXPECT_EQ(ahead.cursor_row, shown.cursor_row) << c.name;
+            EXPECT_EQ(ahead.cursor_col, shown.cursor_col) << c.name;
+            EXPECT_EQ(ahead.transcript, shown.transcript) << c.name;
+            EXPECT_EQ(ahead.beeps, shown.beeps) << c.name;
+            EXPECT_EQ(ahead.end.status, shown.end.status) << c.name;
+        }
     }
 }
 
@@ -303,6 +333,63 @@ TEST(Watch, PausesTypedAheadEachSwallowTheirOwnKey) {
     EXPECT_EQ(run.transcript, lines({"[97,][99,][101,]"}));
     auto entry = run_tool_with(hours_tool, typed("1") + pause + typed("x2") + pause + typed("y3\n"));
     EXPECT_EQ(entry.transcript, lines({"ENTER WHOLE HOUR(s):     123", " 123 "}));
+}
+
+// Reads keys until M; their key texts, one after another.
+std::string g_keys;
+void key_collect_tool(Console& con) {
+    g_keys.clear();
+    for (std::string key_text; (key_text = con.read_key_now()) != "M";) g_keys += key_text;
+}
+
+TEST(Watch, PausesAmongThousandsOfWaitingKeysEachSwallowTheirKey) {
+    // Read a few at a time, the keys pile up untaken while the places of the
+    // Pauses among them move with every key taken.
+    std::vector<ScriptItem> script;
+    std::string kept;
+    for (int i = 0; i < 3000; ++i) {
+        const auto c = static_cast<unsigned char>('a' + i % 26);
+        if (i % 397 == 13) {
+            script.emplace_back(Watched::Pause);
+            if (i % 2) script.emplace_back(ext(keys::kIns));  // Ins does not end a pause
+            if (i == 2792) script.emplace_back(Watched::Pause);  // nor does a second Pause
+            script.emplace_back(Key::character(c));  // the key that ends the pause
+            continue;
+        }
+        script.emplace_back(Key::character(c));
+        kept += static_cast<char>(c);
+    }
+    script.emplace_back(Key::character('M'));
+    for (std::size_t per_read : {0, 1, 7, 100}) {
+        run_tool_with(key_collect_tool, script, [&](ScriptedHost& h) { h.keys_per_read_ = per_read; });
+        EXPECT_EQ(g_keys, kept) << per_read << " keys a read";
+    }
+}
+
+TEST(KeyBuffer, ATerminalKeepsAsManyKeysAsItsKeyboardBufferAndBeepsAtTheRest) {
+    const std::size_t full = Console::kKeyBufferSize;
+    const struct {
+        const char* name;
+        bool interactive;
+        std::size_t per_read;
+        std::string keys;
+        std::string kept;
+        int beeps;
+    } cases[] = {
+        {"one read", true, 0, std::string(full + 904, 'a'), std::string(full, 'a'), 905},  // the M too
+        {"reads while keys wait", true, full - 96, std::string(full - 96, 'a') + std::string(200, 'b'),
+         std::string(full - 96, 'a') + std::string(97, 'b'), 104},  // room once the first a is taken
+        {"a stream has no such bound", false, 0, std::string(full + 904, 'a'), std::string(full + 904, 'a'), 0},
+    };
+    for (const auto& c : cases) {
+        const auto run = run_tool_with(key_collect_tool, typed(c.keys + "M"), [&](ScriptedHost& h) {
+            h.interactive_ = c.interactive;
+            h.keys_per_read_ = c.per_read;
+        });
+        EXPECT_EQ(g_keys, c.kept) << c.name;
+        EXPECT_EQ(run.beeps, c.beeps) << c.name;
+        EXPECT_EQ(run.end.status, 0) << c.name;
+    }
 }
 
 TEST(Watch, PrintEchoCopiesScreenOutputAndEntries) {

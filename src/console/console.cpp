@@ -1,5 +1,6 @@
 #include "console/console.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "console/line_editor.hpp"
@@ -30,15 +31,19 @@ Console::~Console() = default;
 
 // ---- keyboard ----------------------------------------------------------
 
-void Console::key(Key k) {
+void Console::key(Key k) { keys(&k, 1); }
+
+void Console::keys(const Key* typed, std::size_t n) {
     // A terminal's keyboard buffer holds kKeyBufferSize keys; more, pasted
-    // faster than the program takes them, are refused with a beep, as the
-    // PC's full buffer beeped. A stream is read only as keys are needed.
-    if (host_.interactive() && keys_.size() >= kKeyBufferSize) {
-        host_.beep();
-        return;
+    // faster than the program takes them, are refused with a beep each, as
+    // the PC's full buffer beeped. A stream is read only as keys are needed.
+    std::size_t taken = n;
+    if (host_.interactive()) {
+        const std::size_t room = kKeyBufferSize - std::min(keys_.size(), kKeyBufferSize);
+        taken = std::min(n, room);
+        for (std::size_t i = taken; i < n; ++i) host_.beep();
     }
-    keys_.push_back(k);
+    keys_.append(typed, taken);
 }
 
 void Console::watched(Watched w) {
@@ -70,7 +75,7 @@ void Console::act_on_watched() {
         const std::size_t at = pause_marks_.front();
         if (keys_.size() > at) {
             bool ins = keys_[at] == Key::extended(keys::kIns);
-            keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(at));
+            keys_.erase(at);
             for (std::size_t& later : pause_marks_) {
                 if (later > at) --later;
             }
@@ -112,8 +117,7 @@ bool Console::next_key(Key& k) {
     for (;;) {
         step();
         if (!keys_.empty()) {
-            k = keys_.front();
-            keys_.pop_front();
+            k = keys_.take_front();
             return true;
         }
         if (input_ended_) return false;
@@ -139,9 +143,7 @@ std::string Console::read_key_now() {
         return {};
     }
     last_read_empty_ = false;
-    Key k = keys_.front();
-    keys_.pop_front();
-    return k.text();
+    return keys_.take_front().text();
 }
 
 void Console::wait_any_key() {
@@ -270,7 +272,8 @@ void Console::refuse_entry(const char* message) {
 double Console::prompt_number(std::string_view literal, Question question, Precision precision) {
     for (;;) {
         show_prompt(literal, question);
-        NumberReading reading = read_number_entry(edit_entry(), precision);
+        LineEditor editor(screen_);
+        NumberReading reading = read_number_entry(edit_entry(editor), precision);
         if (reading.accepted) return reading.value;
         refuse_entry(reading.message);
     }
@@ -287,7 +290,8 @@ double Console::prompt_double(std::string_view literal, Question question) {
 std::string Console::prompt_text(std::string_view literal, Question question) {
     for (;;) {
         show_prompt(literal, question);
-        TextReading reading = read_text_entry(edit_entry());
+        LineEditor editor(screen_);
+        TextReading reading = read_text_entry(edit_entry(editor));
         if (reading.accepted) return reading.text;
         refuse_entry(nullptr);
     }
@@ -380,11 +384,10 @@ void Console::toggle_label_line() {
     }
 }
 
-std::string Console::edit_entry() {
+std::string_view Console::edit_entry(LineEditor& editor) {
     // Nobody sees the entry between keys unless the screen is shown (a
     // terminal shows it at every wait for a key), so it is drawn then, and
     // at Enter; keys typed ahead into a stream are not drawn one by one.
-    LineEditor editor(screen_);
     entry_ = &editor;
     struct Forget {
         LineEditor*& entry;
@@ -401,6 +404,8 @@ std::string Console::edit_entry() {
             break;  // the last line of the input, without its line end
         }
         const LineEditor::Next next = editor.key(k);
+        if (next == LineEditor::Next::Edit) [[likely]]
+            continue;
         if (next == LineEditor::Next::Done) break;
         if (next == LineEditor::Next::Beep) host_.beep();
         if (next == LineEditor::Next::Break) break_stop();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/console_host.hpp"
+#include "console/key_queue.hpp"
 #include "console/keys.hpp"
 #include "console/program_end.hpp"
 #include "numbers/precision.hpp"
@@ -82,6 +83,7 @@ public:
 private:
     // KeyInbox
     void key(Key k) override;
+    void keys(const Key* typed, std::size_t n) override;
     void watched(Watched w) override;
     void end_of_input() override;
 
@@ -125,13 +127,15 @@ private:
     struct PrinterOut;
     template <class Out>
     void write_item_to(const Out& out, std::string_view chars, Separator separator);
-    std::string edit_entry();
+    // The entry typed into the editor, which starts at the cursor; the text
+    // is the editor's.
+    std::string_view edit_entry(LineEditor& editor);
     void toggle_label_line();
 
     ConsoleHost& host_;
     ScreenModel screen_;
     PrinterChannel printer_;
-    std::deque<Key> keys_;
+    KeyQueue keys_;
     int pending_breaks_ = 0;
     // For each Pause not yet ended: the place in keys_ of the key that ends it.
     std::deque<std::size_t> pause_marks_;

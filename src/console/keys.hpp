@@ -1,6 +1,7 @@
 // PC key codes: a key gives a character, or character 0 and a scan code.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace orbworks {
@@ -58,6 +59,10 @@ class KeyInbox {
 public:
     virtual ~KeyInbox() = default;
     virtual void key(Key k) = 0;
+    // Keys read together, in order: one call for a whole read.
+    virtual void keys(const Key* typed, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) key(typed[i]);
+    }
     virtual void watched(Watched w) = 0;
     virtual void end_of_input() = 0;
 };

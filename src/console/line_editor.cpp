@@ -3,12 +3,11 @@
 #include "console/line_editor.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orbworks {
 namespace {
 
-
-constexpr std::size_t kMaxEntry = 255;
 constexpr int kColumns = ScreenModel::kColumns;
 
 bool is_word_char(unsigned char c) {
@@ -101,64 +100,74 @@ LineEditor::LineEditor(ScreenModel& screen)
     : screen_(screen), origin_(screen.cursor_row() * kColumns + screen.cursor_col()) {}
 
 void LineEditor::draw() {
-    int row, col;
-    place(origin_, text_.size(), text_.size(), row, col);
-    while (row >= ScreenModel::kTextRows) {  // the entry runs below line 24
+    while (must_draw()) {  // the entry runs below line 24
         screen_.scroll_text_area();
         origin_ -= kColumns;
-        --row;
     }
     const int first_row = origin_ / kColumns;
-    const std::size_t span = std::max(text_.size(), reach_);
-    for (std::size_t i = 0; i < span; ++i) {
-        int at = origin_ + static_cast<int>(i);
-        if (at / kColumns >= ScreenModel::kTextRows) break;
-        screen_.set_cell(at / kColumns, at % kColumns, i < text_.size() ? static_cast<unsigned char>(text_[i]) : ' ');
+    const int first_col = origin_ % kColumns;
+    const int span = static_cast<int>(std::max(length_, reach_));
+    const int length = static_cast<int>(length_);
+    if (first_col + span < kColumns) [[likely]] {
+        // Most entries stay short of the line's end: the lines below are not
+        // touched, and the cursor is on the same line.
+        for (int i = 0; i < span; ++i) {
+            screen_.set_cell(first_row, first_col + i, i < length ? static_cast<unsigned char>(text_[i]) : ' ');
+        }
+        screen_.set_extent(first_row, first_col + length);
+        screen_.set_cursor(first_row, first_col + static_cast<int>(cursor_));
+        reach_ = length_;
+        return;
     }
-    const int end = origin_ + static_cast<int>(text_.size());
-    const int last_row = std::min((origin_ + static_cast<int>(span)) / kColumns, ScreenModel::kTextRows - 1);
+    // Line by line: the entry's characters, blanks as far as it reached
+    // since it was last drawn, and how far the line is now written.
+    const int end = origin_ + length;
+    const int reached = origin_ + span;
+    const int last_row = std::min(reached / kColumns, ScreenModel::kTextRows - 1);
     for (int r = first_row; r <= last_row; ++r) {
-        int extent = std::clamp(end - r * kColumns, 0, kColumns);
-        if (r == first_row) extent = std::max(extent, origin_ % kColumns);
-        screen_.set_extent(r, extent);
+        const int line = r * kColumns;
+        const int from = std::max(origin_, line);
+        const int to = std::min(reached, line + kColumns);
+        for (int at = from; at < to; ++at) {
+            screen_.set_cell(r, at - line, at < end ? static_cast<unsigned char>(text_[at - origin_]) : ' ');
+        }
+        screen_.set_extent(r, std::clamp(end - line, from - line, kColumns));
     }
-    reach_ = text_.size();
-    place(origin_, cursor_, text_.size(), row, col);
-    screen_.set_cursor(row, col);
-}
-
-bool LineEditor::must_draw() const {
+    reach_ = length_;
     int row, col;
-    place(origin_, text_.size(), text_.size(), row, col);
-    return row >= ScreenModel::kTextRows;
+    place(origin_, cursor_, length_, row, col);
+    screen_.set_cursor(row, col);
 }
 
 void LineEditor::finish() {
-    cursor_ = text_.size();
-    draw();
-    int row, col;
-    place(origin_, text_.size(), text_.size(), row, col);
-    for (int r = origin_ / kColumns; r < row; ++r) screen_.announce_line_end(r);
-    screen_.set_cursor(row, col);
+    cursor_ = length_;
+    draw();  // the cursor at the entry's end, on its last line
+    for (int r = origin_ / kColumns; r < screen_.cursor_row(); ++r) screen_.announce_line_end(r);
 }
 
 bool LineEditor::word_at(std::size_t i) const { return is_word_char(static_cast<unsigned char>(text_[i])); }
 
 // A character at the cursor; false when the entry is full.
 bool LineEditor::put_char(unsigned char c) {
-    if (cursor_ < text_.size() && !insert_) {
+    if (cursor_ < length_ && !insert_) {
         text_[cursor_++] = static_cast<char>(c);
-    } else if (text_.size() < kMaxEntry) {
-        text_.insert(cursor_++, 1, static_cast<char>(c));
-    } else {
-        return false;
+        return true;
     }
+    if (length_ == kMaxEntry) return false;
+    std::memmove(text_ + cursor_ + 1, text_ + cursor_, length_ - cursor_);
+    text_[cursor_++] = static_cast<char>(c);
+    ++length_;
     return true;
 }
 
-LineEditor::Next LineEditor::key(Key k) {
+void LineEditor::erase(std::size_t at, std::size_t n) {
+    std::memmove(text_ + at, text_ + at + n, length_ - at - n);
+    length_ -= n;
+}
+
+LineEditor::Next LineEditor::other_key(Key k) {
     const Next next = edit(k);
-    reach_ = std::max(reach_, text_.size());
+    reach_ = std::max(reach_, length_);
     return next;
 }
 
@@ -168,27 +177,27 @@ LineEditor::Next LineEditor::edit(Key k) {
     switch (action) {
         case Action::Character: return put_char(k.ch) ? Next::Edit : Next::Beep;
         case Action::Backspace:
-            if (cursor_ > 0) text_.erase(--cursor_, 1);
-            else if (!text_.empty()) text_.erase(0, 1);
+            if (cursor_ > 0) erase(--cursor_, 1);
+            else if (length_ > 0) erase(0, 1);
             break;
-        case Action::Delete: if (cursor_ < text_.size()) text_.erase(cursor_, 1); break;
+        case Action::Delete: if (cursor_ < length_) erase(cursor_, 1); break;
         case Action::Left: if (cursor_ > 0) --cursor_; break;
         case Action::Right:
-            if (cursor_ == text_.size()) return put_char(' ') ? Next::Edit : Next::Beep;
+            if (cursor_ == length_) return put_char(' ') ? Next::Edit : Next::Beep;
             ++cursor_;
             break;
         case Action::Home: cursor_ = 0; break;
-        case Action::End: cursor_ = text_.size(); break;
+        case Action::End: cursor_ = length_; break;
         case Action::WordLeft:
             while (cursor_ > 0 && !word_at(cursor_ - 1)) --cursor_;
             while (cursor_ > 0 && word_at(cursor_ - 1)) --cursor_;
             break;
         case Action::WordRight:
-            while (cursor_ < text_.size() && word_at(cursor_)) ++cursor_;
-            while (cursor_ < text_.size() && !word_at(cursor_)) ++cursor_;
+            while (cursor_ < length_ && word_at(cursor_)) ++cursor_;
+            while (cursor_ < length_ && !word_at(cursor_)) ++cursor_;
             break;
-        case Action::DeleteToEnd: text_.erase(cursor_); break;
-        case Action::Erase: text_.clear(); cursor_ = 0; break;
+        case Action::DeleteToEnd: length_ = cursor_; break;
+        case Action::Erase: length_ = 0; cursor_ = 0; break;
         case Action::ToggleInsert: insert_ = !insert_; break;
         case Action::Tab:
             // Blanks as character keys write them, up to the next multiple

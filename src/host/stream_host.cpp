@@ -13,6 +13,7 @@ namespace orbworks {
 
 namespace {
 constexpr std::size_t kFlushSize = 1 << 16;
+constexpr std::size_t kReadSize = 4096;  // bytes of input a read takes
 }
 
 StreamHost::StreamHost(int in_fd, int out_fd, bool shows_prompts)
@@ -25,24 +26,37 @@ StreamHost::StreamHost(int in_fd, int out_fd, bool shows_prompts)
 }
 
 void StreamHost::decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox) {
+    // A read of at most kReadSize bytes gives at most one key a byte; the
+    // whole read goes to the inbox at once.
+    Key typed[kReadSize];
+    std::size_t count = 0;
+    bool after_nul = after_nul_, after_cr = after_cr_;
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char b = bytes[i];
-        if (after_nul_) {
-            after_nul_ = false;
-            inbox.key(Key::extended(b));
+        if (b > '\r' && !after_nul) [[likely]] {  // most bytes are characters
+            typed[count++] = Key::character(b);
+            after_cr = false;
             continue;
         }
-        const bool was_cr = after_cr_;
-        after_cr_ = b == '\r';
+        if (after_nul) {
+            after_nul = false;
+            typed[count++] = Key::extended(b);
+            continue;
+        }
+        const bool was_cr = after_cr;
+        after_cr = b == '\r';
         if (b == '\n' && was_cr) continue;
         if (b == '\r' || b == '\n') {
-            inbox.key(Key::character(keys::kEnter));
+            typed[count++] = Key::character(keys::kEnter);
         } else if (b == 0) {
-            after_nul_ = true;
+            after_nul = true;
         } else {
-            inbox.key(Key::character(b));
+            typed[count++] = Key::character(b);
         }
     }
+    after_nul_ = after_nul;
+    after_cr_ = after_cr;
+    inbox.keys(typed, count);
 }
 
 void StreamHost::pump(KeyInbox& inbox, Pump mode) {
@@ -77,7 +91,7 @@ void StreamHost::read_input(KeyInbox& inbox, Pump mode) {
         return;
     }
     if (ready == 0) return;
-    unsigned char buffer[4096];
+    unsigned char buffer[kReadSize];
     ssize_t got = ::read(in_fd_, buffer, sizeof buffer);
     if (got > 0) {
         decode(buffer, static_cast<std::size_t>(got), inbox);

@@ -18,6 +18,16 @@ ENTER SELECTION: q
 
 rc=0" "$out"
 
+# CR LF and NUL with its scan code split over two reads are the same keys
+# as in one: Left in the entry, one Enter.
+whole=$(printf 'C\n12\0K9\r\nxQ\n' | "$binary"; echo "rc=$?")
+split=$({ printf 'C\n12\0'; sleep 0.3; printf 'K9\r'; sleep 0.3; printf '\nxQ\n'; } | "$binary"; echo "rc=$?")
+check "keys split over reads" "$whole" "$split"
+case "$whole" in
+*"Enter hours as decimal: 19"*"ENTER SELECTION: Q"*) ;;
+*) echo "FAIL: keys split over reads: the entry"; fail=1 ;;
+esac
+
 out=$("$binary" </dev/null; echo "rc=$?")
 check "end of input at the menu" "${menu}ENTER SELECTION: 
 rc=0" "$out"

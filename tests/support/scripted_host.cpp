@@ -14,7 +14,7 @@ std::vector<ScriptItem> typed(std::string_view text) {
 }
 
 void ScriptedHost::pump(KeyInbox& inbox, Pump mode) {
-    if (mode == Pump::Watch) {
+    if (mode == Pump::Watch && keys_per_read_ == 0) {
         // Watched combinations typed ahead act at the next step boundary.
         while (!script_.empty() && std::holds_alternative<Watched>(script_.front())) {
             inbox.watched(std::get<Watched>(script_.front()));
@@ -24,19 +24,28 @@ void ScriptedHost::pump(KeyInbox& inbox, Pump mode) {
     }
     if (mode == Pump::Wait) ++waits_;
     if (script_.empty()) {
-        inbox.end_of_input();
+        if (mode != Pump::Watch) inbox.end_of_input();
         return;
     }
     if (keys_one_by_one_ && mode != Pump::Wait) return;
-    while (!script_.empty()) {
+    std::size_t items = keys_one_by_one_ ? 1 : keys_per_read_ ? keys_per_read_ : script_.size();
+    // The keys between watched combinations go to the inbox together, as a
+    // host hands over what one read gave.
+    std::vector<Key> run;
+    auto hand_over = [&] {
+        if (!run.empty()) inbox.keys(run.data(), run.size());
+        run.clear();
+    };
+    for (; items > 0 && !script_.empty(); --items) {
         if (auto* k = std::get_if<Key>(&script_.front())) {
-            inbox.key(*k);
+            run.push_back(*k);
         } else {
+            hand_over();
             inbox.watched(std::get<Watched>(script_.front()));
         }
         script_.pop_front();
-        if (keys_one_by_one_) break;
     }
+    hand_over();
 }
 
 namespace {

@@ -46,6 +46,9 @@ public:
     // Each key arrives only after the program waits for it, so the screen
     // is shown before every key, as on a terminal typed at slowly.
     bool keys_one_by_one_ = false;
+    // Keys arrive as a terminal reads them: a few at every pump, the step
+    // boundaries' too, whatever the program has still to take. 0: all at once.
+    std::size_t keys_per_read_ = 0;
 
     // What the program did.
     std::string transcript() const { return std::string(transcript_.text()); }
