@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "printer/memory_printer.hpp"
 #include "printer/printer.hpp"
 
 namespace orbworks {
@@ -101,6 +102,18 @@ TEST(PrinterChannel, TextStopsAtTheCharacterThatFaults) {
             expect_same(by_text, by_character, std::string(c.what) + ", room " + std::to_string(room));
             EXPECT_EQ(by_text.fault, room < length ? kDeviceTimeout : "") << c.what << ", room " << room;
         }
+    }
+}
+
+TEST(PrinterChannel, MemoryPrinterKeepsWhatTheCharactersGive) {
+    for (const Case& c : kCases) {
+        std::string kept;
+        PrinterChannel channel([&] { return std::make_unique<MemoryPrinter>(kept); });
+        channel.put_text(std::string(static_cast<std::size_t>(c.start), '.'));
+        for (const std::string& piece : c.pieces) channel.put_text(piece);
+        const Outcome by_character = print(c.start, c.pieces, true);
+        EXPECT_EQ(kept.substr(static_cast<std::size_t>(c.start)), by_character.bytes) << c.what;
+        EXPECT_EQ(channel.position(), by_character.position) << c.what;
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "printer/printer_device.hpp"
 
@@ -12,6 +13,10 @@ class MemoryPrinter : public PrinterDevice {
 public:
     explicit MemoryPrinter(std::string& bytes) : bytes_(bytes) {}
     void write(unsigned char c) override { bytes_ += static_cast<char>(c); }
+    void write_run(std::string_view chars, std::size_t& taken) override {
+        bytes_.append(chars);
+        taken = chars.size();
+    }
 
 private:
     std::string& bytes_;
