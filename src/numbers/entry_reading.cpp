@@ -119,9 +119,23 @@ private:
     std::size_t at_ = 0;
 };
 
+// The usual entry, up to 15 digits and nothing else: its value is exact in
+// a double, so it needs none of the reading below.
+bool read_plain_whole(std::string_view line, double& value) {
+    if (line.empty() || line.size() > 15) return false;
+    std::uint64_t whole = 0;
+    for (char c : line) {
+        if (!is_digit(c)) return false;
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    value = static_cast<double>(whole);
+    return true;
+}
+
 }  // namespace
 
 NumberReading read_number_entry(std::string_view line, Precision precision) {
+    if (double whole; read_plain_whole(line, whole)) return accept(whole, precision);
     EntryChars s(line);
     if (s.peek() == '&') return read_radix(s.rest(), precision);
 
