@@ -124,15 +124,29 @@ constexpr auto kPowersOfTen = [] {
 #ifdef __SIZEOF_INT128__
 __extension__ typedef unsigned __int128 Uint128;
 
-// The same in 128 bits where it fits: no shift to the left, and mantissa x
-// 10^t below 2^128 (mantissa < 2^53, 10^22 < 2^74). That covers every
-// magnitude from 10^-6 to 10^16, which is where a tool's numbers lie.
+constexpr auto kWidePowersOfTen = [] {  // up to 10^38 < 2^128
+    std::array<Uint128, 39> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+Uint128 power_of_ten(int t) { return kWidePowersOfTen[static_cast<std::size_t>(t)]; }
+
+// The same in 128 bits where it fits, in two ways: below 2^53, mantissa x
+// 10^t is below 2^128 for t <= 22 (mantissa < 2^53, 10^22 < 2^74), then
+// shifted right; from 2^53 to 2^74 the value is whole, and divided by 10^-t.
+// That covers every magnitude from 10^-6 to 2^74, which is where a tool's
+// numbers lie.
 bool scaled_floor_fast(std::uint64_t mantissa, int exp2, int t, std::uint64_t& result) {
-    if (exp2 > 0 || t < 0 || t > 22) return false;
-    const Uint128 power = t < 20 ? Uint128{kPowersOfTen[static_cast<std::size_t>(t)]}
-                                 : Uint128{kPowersOfTen[static_cast<std::size_t>(t - 19)]} * kPowersOfTen[19];
-    Uint128 n = mantissa * power;
-    n = -exp2 >= 128 ? 0 : n >> -exp2;
+    Uint128 n;
+    if (exp2 <= 0 && t >= 0 && t <= 22) {
+        n = mantissa * power_of_ten(t);
+        n = -exp2 >= 128 ? 0 : n >> -exp2;
+    } else if (exp2 > 0 && exp2 <= 74 && t <= 0 && t >= -38) {
+        n = (Uint128{mantissa} << exp2) / power_of_ten(-t);
+    } else {
+        return false;
+    }
     result = n > UINT64_MAX ? UINT64_MAX : static_cast<std::uint64_t>(n);
     return true;
 }
@@ -140,10 +154,9 @@ bool scaled_floor_fast(std::uint64_t mantissa, int exp2, int t, std::uint64_t& r
 bool scaled_floor_fast(std::uint64_t, int, int, std::uint64_t&) { return false; }
 #endif
 
-// floor(mantissa x 2^exp2 x 10^t), exactly.
-std::uint64_t scaled_floor(std::uint64_t mantissa, int exp2, int t) {
-    std::uint64_t fast;
-    if (scaled_floor_fast(mantissa, exp2, t, fast)) return fast;
+// floor(mantissa x 2^exp2 x 10^t) in a big integer: for the far magnitudes
+// only, so kept out of line, away from the usual path.
+[[gnu::noinline]] std::uint64_t scaled_floor_big(std::uint64_t mantissa, int exp2, int t) {
     BigUint n(mantissa);
     if (exp2 > 0) n.shift_left(exp2);
     // Powers of ten in steps of at most 10^9 (floor divisions compose).
@@ -152,6 +165,12 @@ std::uint64_t scaled_floor(std::uint64_t mantissa, int exp2, int t) {
     if (exp2 < 0) n.shift_right(-exp2);
     for (int left = -t; left > 0; left -= 9) n.div_small(power(left));
     return n.to_u64();
+}
+
+// floor(mantissa x 2^exp2 x 10^t), exactly.
+std::uint64_t scaled_floor(std::uint64_t mantissa, int exp2, int t) {
+    std::uint64_t fast;
+    return scaled_floor_fast(mantissa, exp2, t, fast) ? fast : scaled_floor_big(mantissa, exp2, t);
 }
 
 LeadingDigits leading_digits_of(Binary b) {
