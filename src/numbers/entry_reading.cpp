@@ -119,23 +119,9 @@ private:
     std::size_t at_ = 0;
 };
 
-// The usual entry, up to 15 digits and nothing else: its value is exact in
-// a double, so it needs none of the reading below.
-bool read_plain_whole(std::string_view line, double& value) {
-    if (line.empty() || line.size() > 15) return false;
-    std::uint64_t whole = 0;
-    for (char c : line) {
-        if (!is_digit(c)) return false;
-        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    value = static_cast<double>(whole);
-    return true;
-}
-
-}  // namespace
-
-NumberReading read_number_entry(std::string_view line, Precision precision) {
-    if (double whole; read_plain_whole(line, whole)) return accept(whole, precision);
+// Any other entry, character by character; out of line, so that the usual
+// entry does not pay for its set-up.
+[[gnu::noinline]] NumberReading read_written_number(std::string_view line, Precision precision) {
     EntryChars s(line);
     if (s.peek() == '&') return read_radix(s.rest(), precision);
 
@@ -199,6 +185,26 @@ NumberReading read_number_entry(std::string_view line, Precision precision) {
         if (!any_digit || point || exponent || value < low || value > high) return refuse(kTypeMismatch);
     }
     return accept(value, precision);
+}
+
+// The usual entry, up to 15 digits and nothing else: its value is exact in
+// a double, so it needs none of the reading above.
+bool read_plain_whole(std::string_view line, double& value) {
+    if (line.empty() || line.size() > 15) return false;
+    std::uint64_t whole = 0;
+    for (char c : line) {
+        if (!is_digit(c)) return false;
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    value = static_cast<double>(whole);
+    return true;
+}
+
+}  // namespace
+
+NumberReading read_number_entry(std::string_view line, Precision precision) {
+    if (double whole; read_plain_whole(line, whole)) return accept(whole, precision);
+    return read_written_number(line, precision);
 }
 
 TextReading read_text_entry(std::string_view line) {
