@@ -18,7 +18,7 @@ constexpr std::string_view kLine = "ORBIT #:  3000              MA:  0      DAY 
 void BM_line_end_scrolling(benchmark::State& state) {
     ScreenModel screen;
     Transcript transcript;
-    screen.set_listener(&transcript);
+    screen.set_transcript(&transcript);
     for (int i = 0; i < ScreenModel::kTextRows; ++i) screen.end_line();
     for (auto _ : state) {
         screen.put_chars(kLine);
@@ -33,7 +33,7 @@ BENCHMARK(BM_line_end_scrolling);
 void BM_line_end_cleared(benchmark::State& state) {
     ScreenModel screen;
     Transcript transcript;
-    screen.set_listener(&transcript);
+    screen.set_transcript(&transcript);
     int lines = 0;
     for (auto _ : state) {
         screen.put_chars(kLine);

@@ -21,7 +21,7 @@ std::string trimmed(const ScreenModel& screen, int row) {
 // holds a mark that output must never move.
 ScreenModel screen_after_lines(int n, Transcript* transcript = nullptr) {
     ScreenModel screen;
-    if (transcript) screen.set_listener(transcript);
+    if (transcript) screen.set_transcript(transcript);
     screen.clear_text_area();
     screen.set_cell(ScreenModel::kRows - 1, 0, '#');
     for (int i = 1; i <= n; ++i) {

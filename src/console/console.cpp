@@ -23,7 +23,7 @@ std::string hex4(unsigned v) {
 }  // namespace
 
 Console::Console(ConsoleHost& host) : host_(host), printer_([&host] { return host.open_printer(); }) {
-    screen_.set_listener(host.screen_listener());
+    screen_.set_transcript(host.screen_transcript());
 }
 
 Console::~Console() = default;
@@ -42,6 +42,7 @@ void Console::key(Key k) {
 }
 
 void Console::watched(Watched w) {
+    watch_work_ = true;
     switch (w) {
         case Watched::Break:
             ++pending_breaks_;
@@ -58,13 +59,6 @@ void Console::watched(Watched w) {
 }
 
 void Console::end_of_input() { input_ended_ = true; }
-
-void Console::step() {
-    host_.pump(*this, ConsoleHost::Pump::Watch);
-    // Almost every step finds nothing to do: one test, at every output item.
-    if (pending_breaks_ || pending_echo_toggles_ || !pause_marks_.empty()) [[unlikely]]
-        act_on_watched();
-}
 
 void Console::act_on_watched() {
     if (pending_breaks_) break_stop();
@@ -93,6 +87,8 @@ void Console::act_on_watched() {
         host_.pump(*this, ConsoleHost::Pump::Wait);
         if (pending_breaks_) break_stop();
     }
+    // Echo toggles that came during a pause wait are left for the next step.
+    watch_work_ = pending_breaks_ || pending_echo_toggles_ || !pause_marks_.empty();
 }
 
 void Console::wait_for_input(bool editing) {

@@ -85,8 +85,13 @@ private:
     void watched(Watched w) override;
     void end_of_input() override;
 
-    // One step boundary: act on break, pause and echo requests.
-    void step();
+    // One step boundary: act on break, pause and echo requests. Almost
+    // every step finds nothing to do: two tests, at every output item.
+    void step() {
+        if (host_.watch_due()) host_.pump(*this, ConsoleHost::Pump::Watch);
+        if (watch_work_) [[unlikely]]
+            act_on_watched();
+    }
     [[gnu::noinline]] void act_on_watched();
     // The next key, waiting for one; acts on watched requests meanwhile.
     // Returns false at the end of input.
@@ -131,6 +136,7 @@ private:
     // For each Pause not yet ended: the place in keys_ of the key that ends it.
     std::deque<std::size_t> pause_marks_;
     int pending_echo_toggles_ = 0;
+    bool watch_work_ = false;  // any of the three above
     bool input_ended_ = false;
     bool last_read_empty_ = false;
     bool echo_ = false;

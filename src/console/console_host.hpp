@@ -3,6 +3,7 @@
 // each provide one.
 #pragma once
 
+#include <csignal>
 #include <memory>
 
 #include "console/keys.hpp"
@@ -33,8 +34,13 @@ public:
 
     virtual void beep() = 0;
 
-    // A host that writes a transcript of the screen's lines listens to it.
-    virtual ScreenListener* screen_listener() { return nullptr; }
+    // A host that writes a transcript of the screen's lines gives it here.
+    virtual Transcript* screen_transcript() { return nullptr; }
+
+    // Whether a step boundary must pump (Watch). A host whose watched
+    // combinations arrive only as a signal names the signal's flag, and
+    // the step boundaries that find it clear cost one load, not a call.
+    bool watch_due() const { return !watch_flag_ || *watch_flag_; }
 
     // False when input or output is redirected away from a console: the
     // fatal report then skips its key wait.
@@ -45,6 +51,12 @@ public:
 
     // Open LPT1 (the first printer output of a run); throws PrinterFault.
     virtual std::unique_ptr<PrinterDevice> open_printer() = 0;
+
+protected:
+    void watch_only(const volatile std::sig_atomic_t* flag) { watch_flag_ = flag; }
+
+private:
+    const volatile std::sig_atomic_t* watch_flag_ = nullptr;
 };
 
 }  // namespace orbworks

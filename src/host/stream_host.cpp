@@ -17,9 +17,11 @@ constexpr std::size_t kFlushSize = 1 << 16;
 
 StreamHost::StreamHost(int in_fd, int out_fd, bool shows_prompts)
     : in_fd_(in_fd), out_fd_(out_fd), shows_prompts_(shows_prompts) {
-    // Room for a flush's worth and what a step can add after it: the buffer
-    // never grows, so the memory of a run does not depend on its length.
-    transcript_.reserve(2 * kFlushSize);
+    // Typed-ahead keys leave the transcript buffered; it goes out whenever
+    // it reaches the flush size, so the memory of a run does not depend on
+    // its length. Only a signal brings a break to a step boundary.
+    transcript_.flush_to(this, kFlushSize);
+    watch_only(&g_break_signal);
 }
 
 void StreamHost::decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox) {
@@ -44,14 +46,6 @@ void StreamHost::decode(const unsigned char* bytes, std::size_t n, KeyInbox& inb
 }
 
 void StreamHost::pump(KeyInbox& inbox, Pump mode) {
-    // The step boundary that finds nothing to do returns at once.
-    if (mode == Pump::Watch && transcript_.text().size() < kFlushSize && !g_break_signal) [[likely]]
-        return;
-    look(inbox, mode);
-}
-
-void StreamHost::look(KeyInbox& inbox, Pump mode) {
-    if (transcript_.text().size() >= kFlushSize) flush();
     if (g_break_signal) {
         g_break_signal = 0;
         inbox.watched(Watched::Break);
@@ -106,8 +100,13 @@ void StreamHost::finish(const ScreenModel& screen) {
 }
 
 void StreamHost::flush() {
-    const int error = write_all(out_fd_, transcript_.text());
-    transcript_.take(transcript_.text().size());
+    const std::string_view text = transcript_.text();
+    transcript_.take(text.size());  // the store keeps the bytes until it is written again
+    write_out(text);
+}
+
+void StreamHost::write_out(std::string_view text) {
+    const int error = write_all(out_fd_, text);
     if (error) throw output_failed(error);  // the output is gone: nobody reads on
 }
 

@@ -11,7 +11,7 @@
 
 namespace orbworks {
 
-class StreamHost : public ConsoleHost {
+class StreamHost : public ConsoleHost, private TranscriptSink {
 public:
     // `shows_prompts`: the stream is a terminal that cannot place the
     // cursor, and the user must see each prompt as it waits for an entry.
@@ -21,16 +21,15 @@ public:
     void present(const ScreenModel& screen, bool editing) override;
     void finish(const ScreenModel& screen) override;
     void beep() override {}
-    ScreenListener* screen_listener() override { return &transcript_; }
+    Transcript* screen_transcript() override { return &transcript_; }
     bool interactive() const override { return false; }
     std::unique_ptr<PrinterDevice> open_printer() override;
 
 private:
-    // All kept out of pump, whose step-boundary path runs at every output
-    // item and should stay a few instructions long.
-    [[gnu::noinline]] void look(KeyInbox& inbox, Pump mode);
     [[gnu::noinline]] void read_input(KeyInbox& inbox, Pump mode);
-    [[gnu::noinline]] void flush();
+    void flush();
+    // TranscriptSink: the transcript reached the flush size.
+    void write_out(std::string_view text) override;
     void decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox);
 
     int in_fd_, out_fd_;

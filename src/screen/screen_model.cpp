@@ -1,20 +1,13 @@
 #include "screen/screen_model.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace orbworks {
 
-namespace {
-void blank(auto& line) {
-    line.cells.fill(' ');
-    line.extent = 0;
-}
-}  // namespace
-
 ScreenModel::ScreenModel() {
     for (int r = 0; r < kRows; ++r) {
-        blank(lines_[r]);
+        lines_[r].cells.fill(' ');
+        lines_[r].extent = 0;
         order_[r] = static_cast<unsigned char>(r);
     }
 }
@@ -30,32 +23,13 @@ void ScreenModel::set_cell(int row, int col, unsigned char c) {
     if (l.extent < col + 1) l.extent = col + 1;
 }
 
-void ScreenModel::announce_line_end(int row) {
-    if (listener_) listener_->line_ended(*this, row);
-}
-
-template <int Rows>
-void ScreenModel::scroll() {
-    // The top row's line leaves at the top and comes back blank at the bottom.
-    // A copy of a fixed size through a buffer: a few moves, not a call.
-    const unsigned char top = order_[0];
-    unsigned char moved[Rows - 1];
-    std::memcpy(moved, order_.data() + 1, sizeof moved);
-    std::memcpy(order_.data(), moved, sizeof moved);
-    order_[Rows - 1] = top;
-    blank(lines_[top]);
-    if (listener_) listener_->scrolled();
-}
-
-void ScreenModel::scroll_text_area() { scroll<kTextRows>(); }
-
 void ScreenModel::put_char(unsigned char c) {
     if (col_ == kColumns) end_line();
     set_cell(row_, col_, c);
     ++col_;
 }
 
-void ScreenModel::put_chars(std::string_view text) {
+void ScreenModel::put_chars_wrapping(std::string_view text) {
     while (!text.empty()) {
         if (col_ == kColumns) end_line();
         const std::size_t n = std::min(text.size(), static_cast<std::size_t>(kColumns - col_));
@@ -67,22 +41,14 @@ void ScreenModel::put_chars(std::string_view text) {
     }
 }
 
-void ScreenModel::end_line() {
-    announce_line_end(row_);
-    col_ = 0;
-    if (row_ >= kTextRows - 1) {
-        scroll_text_area();
-        row_ = kTextRows - 1;
-    } else {
-        ++row_;
-    }
-}
-
 void ScreenModel::clear_text_area() {
-    for (int r = 0; r < kTextRows; ++r) blank(line(r));
+    for (int r = 0; r < kTextRows; ++r) {
+        line(r).cells.fill(' ');
+        line(r).extent = 0;
+    }
     row_ = 0;
     col_ = 0;
-    if (listener_) listener_->cleared();
+    if (transcript_) transcript_->cleared();
 }
 
 void ScreenModel::console_put_char(unsigned char c) {

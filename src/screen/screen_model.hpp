@@ -4,32 +4,51 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "screen/transcript.hpp"
+
 namespace orbworks {
 
-class ScreenModel;
-
-// Told when a screen line ends and when the screen scrolls, so that a plain
-// transcript can be written from the model.
-class ScreenListener {
-public:
-    virtual ~ScreenListener() = default;
-    virtual void line_ended(const ScreenModel& screen, int row) = 0;
-    virtual void scrolled() = 0;
-    virtual void cleared() = 0;
-};
+// An output item's characters into a row, in place: items are a few to some
+// tens of characters, and a call of memcpy costs more than copying them in
+// overlapping words.
+inline void copy_item(unsigned char* to, const char* from, std::size_t n) {
+    auto copy = [&]<std::size_t W>(std::size_t at) {
+        unsigned char word[W];
+        std::memcpy(word, from + at, W);
+        std::memcpy(to + at, word, W);
+    };
+    if (n >= 16) {
+        for (std::size_t at = 0; at + 16 < n; at += 16) copy.template operator()<16>(at);
+        copy.template operator()<16>(n - 16);
+    } else if (n >= 8) {
+        copy.template operator()<8>(0);
+        copy.template operator()<8>(n - 8);
+    } else if (n >= 4) {
+        copy.template operator()<4>(0);
+        copy.template operator()<4>(n - 4);
+    } else if (n > 0) {
+        to[0] = static_cast<unsigned char>(from[0]);
+        to[n / 2] = static_cast<unsigned char>(from[n / 2]);
+        to[n - 1] = static_cast<unsigned char>(from[n - 1]);
+    }
+}
 
 class ScreenModel {
 public:
     static constexpr int kColumns = 80;
     static constexpr int kRows = 25;
     static constexpr int kTextRows = 24;  // output never writes or scrolls the last line
+    static_assert(kColumns == Transcript::kColumns);
 
     ScreenModel();
 
-    void set_listener(ScreenListener* listener) { listener_ = listener; }
+    // A transcript written as lines end (stream mode, tests); none by default.
+    void set_transcript(Transcript* transcript) { transcript_ = transcript; }
 
     unsigned char cell(int row, int col) const { return line(row).cells[col]; }
     // The row's 80 cells, in order.
@@ -45,9 +64,28 @@ public:
     // Output path: a character at the cursor (a pending wrap moves to the
     // next line first), and the end of a line; both scroll lines 1 to 24.
     void put_char(unsigned char c);
-    // The same for each character of a text, in runs up to the end of a line.
-    void put_chars(std::string_view text);
-    void end_line();
+    // The same for each character of a text. The output statements' path:
+    // an item that fits on the cursor's line is one copy.
+    void put_chars(std::string_view text) {
+        const std::size_t room = static_cast<std::size_t>(kColumns - col_);
+        if (text.size() > room || room == 0) [[unlikely]] {
+            put_chars_wrapping(text);
+            return;
+        }
+        Line& l = line(row_);
+        copy_item(l.cells.data() + col_, text.data(), text.size());
+        col_ += static_cast<int>(text.size());
+        if (l.extent < col_) l.extent = col_;
+    }
+    void end_line() {
+        announce_line_end(row_);
+        col_ = 0;
+        if (row_ >= kTextRows - 1) {
+            scroll<kTextRows>();
+        } else {
+            ++row_;
+        }
+    }
     void clear_text_area();
 
     // The system console (fatal reports): may reach the last line and scroll all 25.
@@ -61,8 +99,10 @@ public:
         row_ = row;
         col_ = col;
     }
-    void scroll_text_area();
-    void announce_line_end(int row);
+    void scroll_text_area() { scroll<kTextRows>(); }
+    void announce_line_end(int row) {
+        if (transcript_) transcript_->line_ended(row, row_cells(row), extent(row));
+    }
 
 private:
     // A screen line's cells and how far it has been written.
@@ -73,15 +113,28 @@ private:
 
     Line& line(int row) { return lines_[order_[row]]; }
     const Line& line(int row) const { return lines_[order_[row]]; }
-    template <int Rows>
-    void scroll();
+    void put_chars_wrapping(std::string_view text);
 
-    // Scrolling moves the rows' places in `order_`, not their cells.
+    // The top row's line leaves at the top and comes back blank at the
+    // bottom. Scrolling moves the rows' places in `order_`, not their cells:
+    // a copy of a fixed size through a buffer, a few moves and no call.
+    template <int Rows>
+    void scroll() {
+        const unsigned char top = order_[0];
+        unsigned char moved[Rows - 1];
+        std::memcpy(moved, order_.data() + 1, sizeof moved);
+        std::memcpy(order_.data(), moved, sizeof moved);
+        order_[Rows - 1] = top;
+        lines_[top].cells.fill(' ');
+        lines_[top].extent = 0;
+        if (transcript_) transcript_->scrolled();
+    }
+
     std::array<Line, kRows> lines_;
     std::array<unsigned char, kRows> order_;  // row -> its line in lines_
     int row_ = 0;
     int col_ = 0;
-    ScreenListener* listener_ = nullptr;
+    Transcript* transcript_ = nullptr;
 };
 
 }  // namespace orbworks

@@ -1,20 +1,46 @@
 // A plain transcript of the screen: every line that ends is written out with
 // "\n"; a clear screen writes nothing. Stream mode shows the screen this way.
+// The screen model writes it directly as its lines end and scroll.
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
-#include "screen/screen_model.hpp"
-
 namespace orbworks {
 
-class Transcript : public ScreenListener {
+class ScreenModel;
+
+// Where a transcript goes when it has grown to its flush size.
+class TranscriptSink {
 public:
-    void line_ended(const ScreenModel& screen, int row) override;
-    void scrolled() override;
-    void cleared() override;
+    virtual ~TranscriptSink() = default;
+    virtual void write_out(std::string_view text) = 0;
+};
+
+class Transcript {
+public:
+    static constexpr int kColumns = 80;  // the screen's width
+
+    // The screen's row ended: its first `extent` characters and "\n". The
+    // row's cells are copied whole (a fixed size, no call) and its extent
+    // counted: the line end is a few instructions.
+    void line_ended(int row, const unsigned char* cells, int extent) {
+        if (capacity_ - size_ < kRowRoom) [[unlikely]]
+            make_room();
+        if (row == partial_row_) [[unlikely]] {
+            end_partial(cells, extent);
+            return;
+        }
+        char* at = text_.get() + size_;
+        std::memcpy(at, cells, kColumns);
+        at[extent] = '\n';
+        size_ += static_cast<std::size_t>(extent) + 1;
+    }
+    // The screen's rows moved up one.
+    void scrolled() { --partial_row_; }
+    void cleared() { partial_row_ = kNoRow; }
 
     // Before a wait: write the start of the cursor's line (a prompt) so far.
     void write_partial(const ScreenModel& screen);
@@ -27,19 +53,27 @@ public:
     void take(std::size_t n);
     // Room for this much text before the store grows.
     void reserve(std::size_t n);
+    // Once the text reaches `size`, that much goes to the sink and is
+    // taken: the store never grows past that and a line.
+    void flush_to(TranscriptSink* sink, std::size_t size);
 
 private:
-    void write_row(const ScreenModel& screen, int row, int upto);
-    // Room for a whole row and its line end at the end of the text.
-    void make_room();
-    [[gnu::noinline]] void grow();
+    static constexpr std::size_t kRowRoom = kColumns + 1;  // a row and its "\n"
+    // Far below any row, so that scrolling may count it down unchecked.
+    static constexpr int kNoRow = -(1 << 30);
 
-    // A plain store rather than a string: a line end copies the row's 80
-    // cells whole and counts only its extent, with no checks per byte.
+    void write_row(const unsigned char* cells, int row, int upto);
+    void end_partial(const unsigned char* cells, int extent);
+    // Room for a whole row and its line end: a flush, or a larger store.
+    [[gnu::noinline]] void make_room();
+
+    // A plain store rather than a string: no checks per byte.
     std::unique_ptr<char[]> text_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
-    int partial_row_ = -1;  // the row whose start was already written
+    TranscriptSink* sink_ = nullptr;
+    std::size_t flush_size_ = 0;
+    int partial_row_ = kNoRow;  // the row whose start was already written
     int partial_count_ = 0;
 };
 

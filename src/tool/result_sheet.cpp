@@ -42,7 +42,7 @@ public:
     void present(const ScreenModel&, bool) override {}
     void finish(const ScreenModel&) override {}
     void beep() override {}
-    ScreenListener* screen_listener() override { return &transcript_; }
+    Transcript* screen_transcript() override { return &transcript_; }
     bool interactive() const override { return false; }
     std::unique_ptr<PrinterDevice> open_printer() override { return std::make_unique<MemoryPrinter>(printed_); }
 

@@ -34,7 +34,7 @@ public:
     }
     void finish(const ScreenModel& screen) override { transcript_.write_last(screen); }
     void beep() override { ++beeps_; }
-    ScreenListener* screen_listener() override { return &transcript_; }
+    Transcript* screen_transcript() override { return &transcript_; }
     bool interactive() const override { return interactive_; }
     std::unique_ptr<PrinterDevice> open_printer() override;
 
