@@ -134,9 +134,9 @@ Uint128 power_of_ten(int t) { return kWidePowersOfTen[static_cast<std::size_t>(t
 
 // The same in 128 bits where it fits, in two ways: below 2^53, mantissa x
 // 10^t is below 2^128 for t <= 22 (mantissa < 2^53, 10^22 < 2^74), then
-// shifted right; from 2^53 to 2^74 the value is whole, and divided by 10^-t.
-// That covers every magnitude from 10^-6 to 2^74, which is where a tool's
-// numbers lie.
+// shifted right; from 2^53 to 2^127 the value is whole, and divided by
+// 10^-t. That covers every magnitude from 10^-6 to 2^127, which is where a
+// tool's numbers lie.
 bool scaled_floor_fast(std::uint64_t mantissa, int exp2, int t, std::uint64_t& result) {
     Uint128 n;
     if (exp2 <= 0 && t >= 0 && t <= 22) {
@@ -208,8 +208,8 @@ void write_digits(std::uint64_t x, int count, char* out) {
     if (count) *--end = static_cast<char>('0' + x);
 }
 
-// How many decimal digits x > 0 has: from its bit length (1233 / 2^12 is a
-// little over log10(2)), then one comparison.
+// How many decimal digits x > 0 has: from its bit length (1233 / 2^12 is
+// just under log10(2)), then one comparison.
 int digit_count(std::uint64_t x) {
     const int guess = (64 - std::countl_zero(x)) * 1233 >> 12;
     return guess + (x >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
