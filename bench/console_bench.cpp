@@ -30,6 +30,16 @@ void BM_format_number_double(benchmark::State& state) {
 }
 BENCHMARK(BM_format_number_double);
 
+// The whole numbers the tools show most (hours, minutes, counts, orbits).
+void BM_format_number_whole(benchmark::State& state) {
+    const float values[] = {4.0f, 15.0f, 30.0f, 0.0f, -2.0f, 1229.0f, 3000.0f, 9999999.0f};
+    for (auto _ : state) {
+        for (float v : values) benchmark::DoNotOptimize(format_number(v, Single));
+    }
+    state.SetItemsProcessed(state.iterations() * 8);
+}
+BENCHMARK(BM_format_number_whole);
+
 void BM_read_number_entry(benchmark::State& state) {
     const char* entries[] = {"3000", " 1.5 ", "36.3", "1234.5", "-2.5E-3", "&HFFFF", "1E39", "12x"};
     const Precision precision = state.range(0) ? Double : Single;
@@ -39,6 +49,15 @@ void BM_read_number_entry(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 8);
 }
 BENCHMARK(BM_read_number_entry)->Arg(0)->Arg(1)->ArgName("double");
+
+void BM_read_text_entry(benchmark::State& state) {
+    const char* entries[] = {"Q", " y ", "\"a,b\"", "PM", "a,b", "  A  b  ", "", "\"open"};
+    for (auto _ : state) {
+        for (const char* e : entries) benchmark::DoNotOptimize(read_text_entry(e));
+    }
+    state.SetItemsProcessed(state.iterations() * 8);
+}
+BENCHMARK(BM_read_text_entry);
 
 // One whole tool from its clear screen to its return.
 void BM_tool_run(benchmark::State& state, ToolBody tool, const char* keys) {

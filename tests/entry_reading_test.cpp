@@ -80,7 +80,27 @@ INSTANTIATE_TEST_SUITE_P(
         // Anything else after the number refuses it.
         NumberCase{"1,2", Single, false, 0, nullptr}, NumberCase{"12x", Single, false, 0, nullptr},
         NumberCase{"1.2.3", Single, false, 0, nullptr}, NumberCase{"+-5", Single, false, 0, nullptr},
-        NumberCase{"5-", Single, false, 0, nullptr}, NumberCase{"abc", Single, false, 0, nullptr}));
+        NumberCase{"5-", Single, false, 0, nullptr}, NumberCase{"abc", Single, false, 0, nullptr},
+        // Plain whole numbers up to 15 digits are exact; from 16 they round.
+        NumberCase{"000000000000000", Double, true, 0, nullptr},
+        NumberCase{"999999999999999", Double, true, 999999999999999.0, nullptr},
+        NumberCase{"999999999999999", Single, true, 999999986991104.0, nullptr},
+        NumberCase{"9007199254740993", Double, true, 9007199254740992.0, nullptr},
+        NumberCase{"0000000000000001", Double, true, 1, nullptr},
+        NumberCase{"16777217", Single, true, 16777216, nullptr},
+        // Blanks inside the exponent and between the sign and the digits.
+        NumberCase{"1 2 . 5 E 1", Single, true, 125, nullptr}, NumberCase{"1E+ 3", Double, true, 1000, nullptr},
+        NumberCase{"\t-\t.5", Single, true, -0.5, nullptr}, NumberCase{"1 &", Single, true, 1, nullptr}));
+
+// A NUL typed in an entry is a character like any other, not its end.
+TEST(NumberEntryCharacters, ATypedNulRefusesTheEntry) {
+    for (std::string typed : {std::string("1\0", 2), std::string("\0", 1), std::string("1 \0 ", 4),
+                              std::string("1E\0", 3), std::string("12\0%", 4)}) {
+        const NumberReading r = read_number_entry(typed, Double);
+        EXPECT_FALSE(r.accepted) << typed.size();
+        EXPECT_EQ(r.message, nullptr);
+    }
+}
 
 TEST(NumberEntrySign, NegativeZeroKeepsItsSignOnlyWithADigit) {
     EXPECT_TRUE(std::signbit(read_number_entry("-0", Single).value));
@@ -103,6 +123,7 @@ TEST(NumberEntryValue, EveryEntryIsTheCorrectlyRoundedDouble) {
         std::string entry = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
         if (random() % 2) entry += "E" + std::to_string(static_cast<int>(random() % 61) - 30);
         entries.push_back(entry);
+        entries.push_back(digits);  // a plain whole number, up to 17 digits
     }
     for (const std::string& entry : entries) {
         const double want = std::strtod(entry.c_str(), nullptr);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "numbers/number_text.hpp"
 
@@ -49,7 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{99999.99609375f, Single, " 100000"}, Case{1e100, Double, " 1D+100"},
         Case{1.7976931348623157e308, Double, " 1.797693134862316D+308"},
         Case{std::numeric_limits<double>::denorm_min(), Double, " 4.940656458412465D-324"},
-        Case{std::numeric_limits<float>::denorm_min(), Single, " 1.401298E-45"}));
+        Case{std::numeric_limits<float>::denorm_min(), Single, " 1.401298E-45"},
+        // Carries at the 7th digit (9.9999995 is a little below it in
+        // binary, .99999995 too, but its 16 digits end in 5) and at the 16th
+        // (1e-16 is 9.9999999999999997909...e-17).
+        Case{9.99999951, Single, " 10"}, Case{9.9999995, Single, " 9.999999"},
+        Case{0.99999995, Single, " 1"}, Case{1e-16, Double, " .0000000000000001"},
+        Case{-9999999.5, Single, "-1E+07"},
+        // Negative zero has no sign, whole numbers at the edge of the plain form.
+        Case{-0.0, Double, " 0"}, Case{9999999999999998.0, Double, " 9999999999999998"},
+        Case{-9999999.0, Single, "-9999999"}, Case{4503599627370497.0, Double, " 4503599627370497"},
+        Case{0.5, Double, " .5"}, Case{1.0, Single, " 1"}));
 
 // Half up at the 16th digit from the exact binary value: 0.5 exactly at the
 // 17th digit rounds up, where printf's half-even would not.
@@ -154,6 +166,72 @@ TEST(NumberTextRandom, AgreesWithReferenceOverToolMagnitudes) {
             EXPECT_EQ(format_number(v, Single), reference(v, Single)) << v;
         }
     }
+}
+
+// The edges of every binary exponent and every power of ten, and the
+// largest and smallest subnormals: the power of ten of the first digit is
+// estimated from the binary exponent, and the digits come from 128 bits or
+// a big integer by magnitude, so these are where a slip would show.
+TEST(NumberTextEdges, AgreesWithReferenceAtEveryPowerOfTwoAndTen) {
+    std::vector<double> values = {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+                                  std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
+                                  std::nextafter(std::numeric_limits<float>::min(), 0.0f),
+                                  std::numeric_limits<float>::max()};
+    for (int k = -1074; k <= 1023; ++k) {
+        const double power = std::ldexp(1.0, k);
+        values.push_back(power);
+        values.push_back(std::nextafter(power, 0.0));  // all ones below it
+        values.push_back(std::nextafter(power, 2 * power));
+    }
+    for (int k = -323; k <= 308; ++k) {
+        const double power = std::strtod(("1e" + std::to_string(k)).c_str(), nullptr);
+        values.push_back(power);
+        values.push_back(std::nextafter(power, 0.0));
+        values.push_back(std::nextafter(power, 2 * power));
+    }
+    for (double v : values) {
+        if (!std::isfinite(v) || v == 0) continue;
+        ASSERT_EQ(format_number(v, Double), reference(v, Double)) << v;
+        ASSERT_EQ(format_number(-v, Double), reference(-v, Double)) << v;
+        const float single = static_cast<float>(v);
+        if (std::isfinite(single) && single != 0) {
+            ASSERT_EQ(format_number(single, Single), reference(single, Single)) << single;
+        }
+    }
+}
+
+// Whole numbers of every length, written straight from their bits when
+// they have no more digits than the precision shows.
+TEST(NumberTextEdges, AgreesWithReferenceOverWholeNumbers) {
+    std::mt19937_64 rng(17);
+    for (int bits = 1; bits <= 63; ++bits) {
+        for (int i = 0; i < 200; ++i) {
+            const std::uint64_t whole = (rng() >> (64 - bits)) | (std::uint64_t{1} << (bits - 1));
+            const double v = static_cast<double>(whole);
+            ASSERT_EQ(format_number(v, Double), reference(v, Double)) << whole;
+            const float single = static_cast<float>(whole);
+            ASSERT_EQ(format_number(-single, Single), reference(-single, Single)) << whole;
+        }
+    }
+    for (double v : {9999999.0, 10000000.0, 9999999999999999.0, 1e16, 99999999999999984.0}) {
+        EXPECT_EQ(format_number(v, Double), reference(v, Double)) << v;
+        EXPECT_EQ(format_number(v, Single), reference(v, Single)) << v;
+    }
+}
+
+// The first 17 digits, cut, at the two ends of the window.
+TEST(NumberTextLeadingDigits, CutsTheSeventeenthDigit) {
+    EXPECT_EQ(leading_digits(1.0).digits, 10000000000000000u);
+    EXPECT_EQ(leading_digits(1.0).exp10, 0);
+    EXPECT_EQ(leading_digits(0.1).digits, 10000000000000000u);  // 0.1000000000000000055...
+    EXPECT_EQ(leading_digits(0.1).exp10, -1);
+    EXPECT_EQ(leading_digits(std::nextafter(1.0, 0.0)).digits, 99999999999999988u);
+    EXPECT_EQ(leading_digits(std::nextafter(1.0, 0.0)).exp10, -1);
+    EXPECT_EQ(leading_digits(std::numeric_limits<double>::max()).exp10, 308);
+    EXPECT_EQ(leading_digits(std::numeric_limits<double>::denorm_min()).digits, 49406564584124654u);
+    EXPECT_EQ(leading_digits(std::numeric_limits<double>::denorm_min()).exp10, -324);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "arithmetic/extended.hpp"
+#include "arithmetic/same_bits.hpp"
 
 namespace orbworks {
 
@@ -15,16 +15,6 @@ namespace {
 // one at its store), a result below the bottom is a zero.
 constexpr std::int64_t kExponentLimit = std::int64_t{1} << 20;
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
-
-// The bits of a value reread as another type of the same size (std::bit_cast,
-// which some C++ libraries still lack, the WebAssembly build's among them).
-template <typename To, typename From>
-To same_bits(From from) {
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
-}
 
 }  // namespace
 

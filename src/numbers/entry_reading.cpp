@@ -1,10 +1,11 @@
 #include "numbers/entry_reading.hpp"
 
+#include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "arithmetic/extended.hpp"
 
@@ -66,79 +67,116 @@ constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr long long kMaxExactPower = 22;
 
-// digits x 10^scale, correctly rounded. With up to 15 digits and a power
-// of ten up to 22, both factors are exact in a double, so one
+// The significant digits of an entry, the first 18 only: their text and
+// their value (below 10^18, so it fits).
+struct Significand {
+    char text[18];
+    int count = 0;
+    std::uint64_t value = 0;
+};
+
+// significand x 10^scale, correctly rounded. With up to 15 digits and a
+// power of ten up to 22, both factors are exact in a double, so one
 // multiplication or division rounds once, to the value strtod gives; the
 // typical entry (a few digits) is read without building a text for it.
-double decimal_value(std::string_view digits, long long scale) {
+double decimal_value(const Significand& digits, long long scale) {
 #if FLT_EVAL_METHOD == 0  // doubles are rounded as doubles, not held wider
-    if (digits.size() <= 15 && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
-        std::int64_t m = 0;
-        for (char c : digits) m = m * 10 + (c - '0');
-        const double mantissa = static_cast<double>(m);
+    if (digits.count <= 15 && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
+        const double mantissa = static_cast<double>(digits.value);
         const std::size_t power = static_cast<std::size_t>(scale < 0 ? -scale : scale);
         return scale < 0 ? mantissa / kExactPowers[power] : mantissa * kExactPowers[power];
     }
 #endif
-    const std::string text = std::string(digits) + "e" + std::to_string(scale);
-    return std::strtod(text.c_str(), nullptr);
+    // "<digits>e<scale>" for strtod, in room for 18 digits and any scale.
+    char text[sizeof digits.text + 24];
+    char* at = std::copy_n(digits.text, digits.count, text);
+    *at++ = 'e';
+    at = std::to_chars(at, text + sizeof text - 1, scale).ptr;
+    *at = '\0';
+    return std::strtod(text, nullptr);
 }
 
-}  // namespace
-
-NumberReading read_number_entry(std::string_view line, Precision precision) {
-    std::size_t first = 0;
-    while (first < line.size() && is_blank(line[first])) ++first;
-    if (first < line.size() && line[first] == '&') return read_radix(line.substr(first), precision);
-
-    // Blanks and tabs anywhere are ignored.
-    std::string s;
-    for (char c : line) {
-        if (!is_blank(c)) s += c;
+// An entry's characters one at a time, with blanks and tabs skipped (they
+// are ignored anywhere in a number). At the end, peek() gives '\0', which
+// no test of a character below accepts; done() tells the end from a typed
+// NUL.
+class EntryChars {
+public:
+    explicit EntryChars(std::string_view line) : line_(line) { skip_blanks(); }
+    bool done() const { return at_ == line_.size(); }
+    char peek() const { return done() ? '\0' : line_[at_]; }
+    std::string_view rest() const { return line_.substr(at_); }
+    void next() {
+        ++at_;
+        skip_blanks();
     }
 
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+private:
+    void skip_blanks() {
+        while (at_ < line_.size() && is_blank(line_[at_])) ++at_;
+    }
+    std::string_view line_;
+    std::size_t at_ = 0;
+};
 
-    std::string digits;       // significant digits, the first 18 only
-    long long place = 0;      // power of ten of the digit after the kept ones
+// Any other entry, character by character; out of line, so that the usual
+// entry does not pay for its set-up.
+[[gnu::noinline]] NumberReading read_written_number(std::string_view line, Precision precision) {
+    EntryChars s(line);
+    if (s.peek() == '&') return read_radix(s.rest(), precision);
+
+    bool negative = false;
+    if (s.peek() == '+' || s.peek() == '-') {
+        negative = s.peek() == '-';
+        s.next();
+    }
+
+    Significand digits;
+    long long place = 0;  // power of ten of the digit after the kept ones
     bool any_digit = false, point = false, exponent = false;
-    for (; i < s.size() && (is_digit(s[i]) || s[i] == '.'); ++i) {
-        if (s[i] == '.') {
+    for (; is_digit(s.peek()) || s.peek() == '.'; s.next()) {
+        const char c = s.peek();
+        if (c == '.') {
             if (point) return refuse();
             point = true;
             continue;
         }
         any_digit = true;
-        if (digits.empty() && s[i] == '0') {
+        if (digits.count == 0 && c == '0') {
             if (point) --place;
             continue;
         }
-        if (digits.size() < 18) {
-            digits += s[i];
+        if (digits.count < 18) {
+            digits.text[digits.count++] = c;
+            digits.value = digits.value * 10 + static_cast<std::uint64_t>(c - '0');
             if (point) --place;
         } else if (!point) {
             ++place;  // a further digit counts only for its place value
         }
     }
     long long exp10 = 0;
-    if (i < s.size() && (upper(s[i]) == 'E' || upper(s[i]) == 'D')) {
+    if (upper(s.peek()) == 'E' || upper(s.peek()) == 'D') {
         exponent = true;
-        ++i;
+        s.next();
         bool exp_negative = false;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) exp_negative = s[i++] == '-';
-        for (; i < s.size() && is_digit(s[i]); ++i) {
-            if (exp10 < 100000) exp10 = exp10 * 10 + (s[i] - '0');
+        if (s.peek() == '+' || s.peek() == '-') {
+            exp_negative = s.peek() == '-';
+            s.next();
+        }
+        for (; is_digit(s.peek()); s.next()) {
+            if (exp10 < 100000) exp10 = exp10 * 10 + (s.peek() - '0');
         }
         if (exp_negative) exp10 = -exp10;
     }
     char mark = 0;
-    if (i < s.size() && (s[i] == '!' || s[i] == '#' || s[i] == '%' || s[i] == '&')) mark = s[i++];
-    if (i != s.size()) return refuse();
+    if (s.peek() == '!' || s.peek() == '#' || s.peek() == '%' || s.peek() == '&') {
+        mark = s.peek();
+        s.next();
+    }
+    if (!s.done()) return refuse();
 
     double value = 0;
-    if (!digits.empty()) value = decimal_value(digits, place + exp10);
+    if (digits.count > 0) value = decimal_value(digits, place + exp10);
     if (negative && any_digit) value = -value;
 
     if (mark == '%' || mark == '&') {
@@ -147,6 +185,26 @@ NumberReading read_number_entry(std::string_view line, Precision precision) {
         if (!any_digit || point || exponent || value < low || value > high) return refuse(kTypeMismatch);
     }
     return accept(value, precision);
+}
+
+// The usual entry, up to 15 digits and nothing else: its value is exact in
+// a double, so it needs none of the reading above.
+bool read_plain_whole(std::string_view line, double& value) {
+    if (line.empty() || line.size() > 15) return false;
+    std::uint64_t whole = 0;
+    for (char c : line) {
+        if (!is_digit(c)) return false;
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    value = static_cast<double>(whole);
+    return true;
+}
+
+}  // namespace
+
+NumberReading read_number_entry(std::string_view line, Precision precision) {
+    if (double whole; read_plain_whole(line, whole)) return accept(whole, precision);
+    return read_written_number(line, precision);
 }
 
 TextReading read_text_entry(std::string_view line) {
