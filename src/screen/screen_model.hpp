@@ -117,13 +117,20 @@ private:
 
     // The top row's line leaves at the top and comes back blank at the
     // bottom. Scrolling moves the rows' places in `order_`, not their cells:
-    // a copy of a fixed size through a buffer, a few moves and no call.
+    // three words loaded, then stored one place down. (A copy through a
+    // buffer stalls: the processor cannot hand its overlapping stores on to
+    // the load that follows.)
     template <int Rows>
     void scroll() {
+        static_assert(Rows > 16 && Rows <= kRows);
         const unsigned char top = order_[0];
-        unsigned char moved[Rows - 1];
-        std::memcpy(moved, order_.data() + 1, sizeof moved);
-        std::memcpy(order_.data(), moved, sizeof moved);
+        std::uint64_t first, middle, last;
+        std::memcpy(&first, order_.data() + 1, 8);
+        std::memcpy(&middle, order_.data() + 9, 8);
+        std::memcpy(&last, order_.data() + Rows - 8, 8);
+        std::memcpy(order_.data(), &first, 8);
+        std::memcpy(order_.data() + 8, &middle, 8);
+        std::memcpy(order_.data() + Rows - 9, &last, 8);
         order_[Rows - 1] = top;
         lines_[top].cells.fill(' ');
         lines_[top].extent = 0;
