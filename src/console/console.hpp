@@ -89,7 +89,7 @@ private:
 
     // One step boundary: act on break, pause and echo requests. Almost
     // every step finds nothing to do: two tests, at every output item.
-    void step() {
+    [[gnu::always_inline]] void step() {
         if (host_.watch_due()) host_.pump(*this, ConsoleHost::Pump::Watch);
         if (watch_work_) [[unlikely]]
             act_on_watched();
