@@ -57,14 +57,4 @@ void ScreenModel::console_put_char(unsigned char c) {
     ++col_;
 }
 
-void ScreenModel::console_new_line() {
-    announce_line_end(row_);
-    col_ = 0;
-    if (row_ >= kRows - 1) {
-        scroll<kRows>();
-    } else {
-        ++row_;
-    }
-}
-
 }  // namespace orbworks

@@ -77,20 +77,12 @@ public:
         col_ += static_cast<int>(text.size());
         if (l.extent < col_) l.extent = col_;
     }
-    void end_line() {
-        announce_line_end(row_);
-        col_ = 0;
-        if (row_ >= kTextRows - 1) {
-            scroll<kTextRows>();
-        } else {
-            ++row_;
-        }
-    }
+    void end_line() { new_line<kTextRows>(); }
     void clear_text_area();
 
     // The system console (fatal reports): may reach the last line and scroll all 25.
     void console_put_char(unsigned char c);
-    void console_new_line();
+    void console_new_line() { new_line<kRows>(); }
 
     // Direct cell access for the line editor and the label line.
     void set_cell(int row, int col, unsigned char c);
@@ -114,6 +106,18 @@ private:
     Line& line(int row) { return lines_[order_[row]]; }
     const Line& line(int row) const { return lines_[order_[row]]; }
     void put_chars_wrapping(std::string_view text);
+
+    // The cursor's line ends; at the last of the first `Rows` rows they scroll.
+    template <int Rows>
+    void new_line() {
+        announce_line_end(row_);
+        col_ = 0;
+        if (row_ >= Rows - 1) {
+            scroll<Rows>();
+        } else {
+            ++row_;
+        }
+    }
 
     // The top row's line leaves at the top and comes back blank at the
     // bottom. Scrolling moves the rows' places in `order_`, not their cells:
