@@ -33,6 +33,11 @@ grep -q oops out.txt && { echo "FAIL: the printer command wrote into the transcr
 printf 'Q\n' | limit "$binary" >/dev/full 2>err.txt; rc=$?
 check "full output: status" 1 "$rc"
 check "full output: message" "orbworks: cannot write to standard output: No space left on device" "$(cat err.txt)"
+# The same while keys are typed ahead: the transcript goes out in pieces of
+# 64 KiB as lines end, and the first piece fails.
+yes $'K\nM' | head -n 20000 | limit "$binary" >/dev/full 2>err.txt; rc=${PIPESTATUS[2]}
+check "full output, typed ahead: status" 1 "$rc"
+check "full output, typed ahead: message" "orbworks: cannot write to standard output: No space left on device" "$(cat err.txt)"
 
 # A reader that stops reading: quiet, status 141, in the menu loop and
 # between the information screen and the menu alike.
