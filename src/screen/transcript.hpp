@@ -51,8 +51,6 @@ public:
     std::string_view text() const { return {text_.get(), size_}; }
     // The first `n` bytes are taken (written out).
     void take(std::size_t n);
-    // Room for this much text before the store grows.
-    void reserve(std::size_t n);
     // Once the text reaches `size`, that much goes to the sink and is
     // taken: the store never grows past that and a line.
     void flush_to(TranscriptSink* sink, std::size_t size);
@@ -62,6 +60,8 @@ private:
     // Far below any row, so that scrolling may count it down unchecked.
     static constexpr int kNoRow = -(1 << 30);
 
+    // Room for this much text before the store grows.
+    void reserve(std::size_t n);
     void write_row(const unsigned char* cells, int row, int upto);
     void end_partial(const unsigned char* cells, int extent);
     // Room for a whole row and its line end: a flush, or a larger store.
