@@ -2,20 +2,33 @@
 # Installs the Debian packages that orbworks needs, where they are missing.
 #   install-deps.sh program   what building the program alone needs (make run)
 #   install-deps.sh           that and what the tests, the package and the fuzzers need
+#   install-deps.sh cross     the program's packages and what make cross-test needs:
+#                             the cross compilers, qemu-user, GoogleTest's source and
+#                             ncurses for each target (Debian's multiarch packages)
 set -euo pipefail
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
 packages=(cmake ninja-build g++ make python3 libncurses-dev nlohmann-json3-dev)
-if [[ "${1:-all}" != program ]]; then
+foreign=()
+if [[ "${1:-all}" == cross ]]; then
+    foreign=(arm64 i386 s390x)
+    packages+=(googletest qemu-user
+               g++-aarch64-linux-gnu g++-i686-linux-gnu g++-s390x-linux-gnu libubsan1-i386-cross)
+elif [[ "${1:-all}" != program ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db dpkg-dev file lintian valgrind
                clang libclang-rt-dev
                emscripten chromium chromium-driver python3-selenium fonts-pc)
 fi
+# A target's own libraries come from its architecture's packages (multiarch).
+added=0
+for a in "${foreign[@]}"; do
+    dpkg --print-foreign-architectures | grep -qx "$a" || { $SUDO dpkg --add-architecture "$a"; added=1; }
+done
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-if ((${#missing[@]})); then
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO=sudo
+if ((${#missing[@]} || added)); then
     # Another install on the machine may hold dpkg's lock for a while: wait for it.
     lock=(-o DPkg::Lock::Timeout=900)
     $SUDO apt-get "${lock[@]}" update -qq

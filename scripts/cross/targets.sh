@@ -1,0 +1,17 @@
+# The cross targets: Debian's triplet and architecture name, the qemu-user
+# program that runs them, and whether the build carries UBSan (i686: the one
+# 32-bit target, where the word copies and the 64-bit arithmetic of the
+# number text take other paths than on the 64-bit machines).
+target_triplet() {
+    case $1 in aarch64) echo aarch64-linux-gnu ;; i686) echo i686-linux-gnu ;; s390x) echo s390x-linux-gnu ;;
+               *) echo "unknown target $1" >&2; return 1 ;; esac
+}
+target_debian_arch() {
+    case $1 in aarch64) echo arm64 ;; i686) echo i386 ;; s390x) echo s390x ;; esac
+}
+target_qemu() {
+    case $1 in aarch64) echo qemu-aarch64 ;; i686) echo qemu-i386 ;; s390x) echo qemu-s390x ;; esac
+}
+target_sanitize() {
+    case $1 in i686) echo yes ;; *) echo no ;; esac
+}
