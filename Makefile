@@ -8,10 +8,13 @@ WEB_PORT ?= 8017
 # Debian's emscripten runs its optimiser on node modules kept there.
 export NODE_PATH ?= /usr/share/nodejs
 
+CROSS_BUILD ?= build-cross
+CROSS_TARGETS ?= aarch64 i686 s390x
+
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all configure configure-tests run test fuzz install uninstall package clean web web-run
+.PHONY: all configure configure-tests run test cross-test fuzz install uninstall package clean web web-run
 
 all: configure
 	cmake --build $(BUILD)
@@ -33,6 +36,14 @@ run: configure
 test: configure-tests
 	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
+
+# The program and its unit tests built for other machines with Debian's
+# cross compilers and run under qemu-user (scripts/cross-test.sh), each
+# compared with the program of $(BUILD), built for this machine.
+cross-test: configure
+	@bash scripts/install-deps.sh cross
+	cmake --build $(BUILD) --target orbworks
+	CROSS_BUILD=$(CROSS_BUILD) bash scripts/cross-test.sh $(BUILD)/orbworks $(CROSS_TARGETS)
 
 # libFuzzer targets (clang++), each run for FUZZ_SECONDS from its saved corpus.
 fuzz:
@@ -65,4 +76,4 @@ web-run: web
 	/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_PORT)
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(CROSS_BUILD)

@@ -32,14 +32,17 @@ build_target() {
     local cmake_flags=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/$triplet.cmake"
                        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBWORKS_LTO=OFF -DORBWORKS_TESTS=ON
                        -DCMAKE_PREFIX_PATH="$dir/googletest"
-                       -DTINFO_LIBRARY="$dir/ncurses/usr/lib/$triplet/libtinfo.a")
+                       -DTINFO_LIBRARY="$dir/ncurses/usr/lib/$(target_multiarch "$arch")/libtinfo.a")
+    # The sanitizer through the environment, which CMake adds to the
+    # toolchain's own flags (the i686 SSE2 options) instead of replacing them.
+    local cxxflags=${CXXFLAGS:-} ldflags=${LDFLAGS:-}
     if [ "$(target_sanitize "$arch")" = yes ]; then
-        cmake_flags+=(-DCMAKE_CXX_FLAGS="-fsanitize=undefined -fno-sanitize-recover=all"
-                      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=undefined")
+        cxxflags+=" -fsanitize=undefined -fno-sanitize-recover=all"
+        ldflags+=" -fsanitize=undefined"
     fi
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$root" -B "$dir" -G Ninja "${cmake_flags[@]}" >"$dir/configure.log" 2>&1 \
-            || { cat "$dir/configure.log"; return 1; }
+        CXXFLAGS=$cxxflags LDFLAGS=$ldflags cmake -S "$root" -B "$dir" -G Ninja "${cmake_flags[@]}" \
+            >"$dir/configure.log" 2>&1 || { cat "$dir/configure.log"; return 1; }
     fi
     cmake --build "$dir" --parallel "$jobs" --target orbworks orbworks_tests >"$dir/build.log" 2>&1 \
         || { tail -n 60 "$dir/build.log"; return 1; }
@@ -68,8 +71,8 @@ for arch in "${targets[@]}"; do
         continue
     fi
     grep '^FAIL' "$out/$arch/tests.log" | sed "s/^/$arch: /"
-    read -r passed failed <"$out/$arch/tally" 2>/dev/null || { passed=0; failed=1; }
+    read -r passed failed skipped <"$out/$arch/tally" 2>/dev/null || { passed=0; failed=1; skipped=0; }
     ((failed == 0)) || { status=1; echo "$arch: see $out/$arch/tests.log"; }
-    echo "$arch: $passed passed, $failed failed"
+    echo "$arch: $passed passed, $failed failed$( ((skipped == 0)) || echo ", $skipped skipped")"
 done
 exit "$status"

@@ -2,7 +2,8 @@
 // every value, every store and every fault must be the same.
 //
 // The default run takes a second or two; ORBWORKS_DIFFERENTIAL_ROUNDS=N runs
-// N times as many cases (ORBWORKS_DIFFERENTIAL_SEED=S picks another seed).
+// N times as many cases, or a share of them for a fraction (0.05), as under
+// an emulator (ORBWORKS_DIFFERENTIAL_SEED=S picks another seed).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -104,9 +105,14 @@ std::string hex(double v) {
     return s.str();
 }
 
-std::size_t rounds_factor() {
+// ROUNDS times `base` cases; a fraction such as 0.05 runs fewer, for a
+// machine that is only emulated, but always at least one.
+std::size_t scaled_rounds(std::size_t base) {
     const char* n = std::getenv("ORBWORKS_DIFFERENTIAL_ROUNDS");
-    return n && std::atol(n) > 0 ? static_cast<std::size_t>(std::atol(n)) : 1;
+    const double factor = n ? std::strtod(n, nullptr) : 1;
+    if (!(factor > 0)) return base;
+    const double scaled = static_cast<double>(base) * factor;
+    return scaled < 1 ? 1 : static_cast<std::size_t>(scaled);
 }
 
 std::uint64_t seed() {
@@ -239,7 +245,7 @@ constexpr std::size_t kOperationRounds = 150000;
 TEST(ExtendedDifferential, OperationsAndStoresAgree) {
     Operands r;
     Agreement agree;
-    const std::size_t rounds = kOperationRounds * rounds_factor();
+    const std::size_t rounds = scaled_rounds(kOperationRounds);
     for (std::size_t n = 0; n < rounds; ++n) {
         const Recipe a = any_recipe(r), b = any_recipe(r);
         const auto what = [&] { return a.text() + " op " + b.text(); };
@@ -255,7 +261,7 @@ TEST(ExtendedDifferential, OperationsAndStoresAgree) {
 TEST(ExtendedDifferential, FormulaChainsAgree) {
     Operands r;
     Agreement agree;
-    const std::size_t rounds = 100000 * rounds_factor();
+    const std::size_t rounds = scaled_rounds(100000);
     for (std::size_t n = 0; n < rounds; ++n) {
         const float a = r.any_float(), b = r.any_float(), c = r.any_float();
         const double d = r.any_double();
@@ -303,8 +309,8 @@ void check_ties(Operands& r, Agreement& agree, std::size_t rounds) {
 TEST(ExtendedDifferential, HalfwayStoresAgree) {
     Operands r;
     Agreement agree;
-    check_ties<float>(r, agree, 100000 * rounds_factor());
-    check_ties<double>(r, agree, 100000 * rounds_factor());
+    check_ties<float>(r, agree, scaled_rounds(100000));
+    check_ties<double>(r, agree, scaled_rounds(100000));
 }
 
 // Halfway cases of the 64-bit rounding inside a formula: a whole number with
@@ -313,7 +319,8 @@ TEST(ExtendedDifferential, HalfwayStoresAgree) {
 TEST(ExtendedDifferential, HalfwayOperationsAgree) {
     Operands r;
     Agreement agree;
-    for (std::size_t n = 0; n < 100000 * rounds_factor(); ++n) {
+    const std::size_t rounds = scaled_rounds(100000);
+    for (std::size_t n = 0; n < rounds; ++n) {
         const double high = std::ldexp(static_cast<double>((r.bits() >> 11) | (std::uint64_t{1} << 52)), 11);
         const double low = static_cast<double>(r.below(1 << 11));
         const std::size_t pick = static_cast<std::size_t>(r.below(7));
@@ -354,7 +361,8 @@ TEST(ExtendedDifferential, EventPredictionsAgree) {
     EXPECT_EQ(orbworks::testing::predict<SoftExtended>(0, 3000)[1], 1229.910888671875f);
     Operands r;
     std::size_t differences = 0;
-    for (std::size_t n = 0; n < 100000 * rounds_factor(); ++n) {
+    const std::size_t rounds = scaled_rounds(100000);
+    for (std::size_t n = 0; n < rounds; ++n) {
         const float ma = r.below(4) ? static_cast<float>(r.below(25600)) / 100 : r.any_float();
         const float orbit = r.below(4) ? static_cast<float>(r.below(100000)) : r.any_float();
         std::array<float, 11> native{}, soft{};

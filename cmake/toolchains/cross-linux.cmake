@@ -4,7 +4,6 @@
 # ORBWORKS_QEMU and CMAKE_SYSTEM_PROCESSOR, then includes this one.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_CXX_COMPILER ${ORBWORKS_TRIPLET}-g++)
-set(CMAKE_LIBRARY_ARCHITECTURE ${ORBWORKS_TRIPLET})
 set(CMAKE_CROSSCOMPILING_EMULATOR ${ORBWORKS_QEMU} -L /usr/${ORBWORKS_TRIPLET})
 # The target's own libraries only; programs (and header-only packages such
 # as nlohmann-json, which are the same for every architecture) from anywhere.

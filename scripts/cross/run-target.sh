@@ -14,7 +14,25 @@ source "$root/scripts/cross/targets.sh"
 qemu=(
     "$(target_qemu "$arch")" -L "/usr/$(target_triplet "$arch")")
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-passed=0 failed=0
+# The comparison of the x87 type with the portable arithmetic, a twentieth
+# of its cases: the emulated x87 is some hundred times slower.
+export ORBWORKS_DIFFERENTIAL_ROUNDS=0.05
+passed=0 failed=0 skipped=0
+
+# The build carries the formulas in the type meant for the machine (the
+# comparison of the two types exists only where the x87 type is used).
+if "${qemu[@]}" "$dir/tests/orbworks_tests" --gtest_list_tests --gtest_filter='ExtendedDifferential.*' |
+    grep -q OperationsAndStoresAgree; then
+    arithmetic=x87
+else
+    arithmetic=portable
+fi
+if [ "$arithmetic" = "$(target_arithmetic "$arch")" ]; then
+    passed=$((passed + 1))
+else
+    echo "FAIL: the formulas use the $arithmetic arithmetic, not the $(target_arithmetic "$arch") one"
+    failed=$((failed + 1))
+fi
 
 # The terminal tests (tests/program/terminal_*.sh) are left out: they drive a
 # pseudo-terminal and tmux with waits made for a native program, and what
@@ -39,6 +57,8 @@ for ((i = 0; i < runs; i++)); do
     cat "$log"
     n=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\.$/\1/p' "$log")
     f=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\{0,1\}, listed below:$/\1/p' "$log")
+    s=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}, listed below:$/\1/p' "$log")
+    skipped=$((skipped + ${s:-0}))
     passed=$((passed + ${n:-0}))
     failed=$((failed + ${f:-0}))
     grep '^\[  FAILED  \] [A-Za-z]' "$log" | sed 's/^\[  FAILED  \] /FAIL: unit test /' | sort -u
@@ -74,4 +94,4 @@ read -r p f < <(sed -n 's/^agree: \([0-9]*\) passed, \([0-9]*\) failed$/\1 \2/p'
 passed=$((passed + ${p:-0}))
 failed=$((failed + ${f:-1}))
 
-echo "$passed $failed" >"$dir/tally"
+echo "$passed $failed $skipped" >"$dir/tally"

@@ -15,8 +15,9 @@ source "$root/scripts/cross/targets.sh"
 arch=$1 dir=$2
 triplet=$(target_triplet "$arch")
 debian_arch=$(target_debian_arch "$arch")
+multiarch=$(target_multiarch "$arch")
 
-if [ ! -f "$dir/ncurses/usr/lib/$triplet/libtinfo.a" ]; then
+if [ ! -f "$dir/ncurses/usr/lib/$multiarch/libtinfo.a" ]; then
     rm -rf "$dir/debs" "$dir/ncurses"
     mkdir -p "$dir/debs"
     (cd "$dir/debs" && apt-get download -q "libncurses-dev:$debian_arch" >download.log 2>&1) \

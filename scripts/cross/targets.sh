@@ -9,8 +9,17 @@ target_triplet() {
 target_debian_arch() {
     case $1 in aarch64) echo arm64 ;; i686) echo i386 ;; s390x) echo s390x ;; esac
 }
+# Where Debian's packages of that architecture keep their libraries.
+target_multiarch() {
+    case $1 in i686) echo i386-linux-gnu ;; *) target_triplet "$1" ;; esac
+}
 target_qemu() {
     case $1 in aarch64) echo qemu-aarch64 ;; i686) echo qemu-i386 ;; s390x) echo qemu-s390x ;; esac
+}
+# The type that carries the formulas there: x87's extended type on i686
+# (with SSE2 for float and double), the portable arithmetic on the others.
+target_arithmetic() {
+    case $1 in i686) echo x87 ;; *) echo portable ;; esac
 }
 target_sanitize() {
     case $1 in i686) echo yes ;; *) echo no ;; esac

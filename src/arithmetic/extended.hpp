@@ -4,7 +4,7 @@
 // nowhere else.
 //
 // Two implementations give the same results: the machine's long double where
-// it is the x86 extended type, and SoftExtended (plain integer arithmetic)
+// it is the x86 extended type (see below), and SoftExtended (plain integer arithmetic)
 // everywhere else, or on x86 too when ORBWORKS_PORTABLE_EXTENDED is defined.
 #pragma once
 
@@ -13,7 +13,12 @@
 
 #include "arithmetic/soft_extended.hpp"
 
-#if LDBL_MANT_DIG == 64
+// The x87 type serves only where float and double are evaluated in their
+// own precision (FLT_EVAL_METHOD 0: x86-64, or 32-bit x86 with SSE2). With
+// x87 arithmetic for them too, GCC's C++ may keep a stored single or double
+// in a register at 64 bits, unrounded, and round it later (or test it for
+// overflow before it is rounded), so there the portable type serves.
+#if LDBL_MANT_DIG == 64 && FLT_EVAL_METHOD == 0
 #define ORBWORKS_HAVE_NATIVE_EXTENDED 1
 #endif
 #if FLT_RADIX == 2 && FLT_MANT_DIG == 24 && DBL_MANT_DIG == 53 && FLT_MAX_EXP == 128 && DBL_MAX_EXP == 1024

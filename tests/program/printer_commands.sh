@@ -48,10 +48,14 @@ orbworks: printer command failed: echo no paper here >&2; exit 4: exit status 4"
     fail=1
 fi
 
-# A command that reads one byte and ends with status 0: the next printout,
-# a second later, finds it gone.
-{ printf 'F\n0\n3000\nP'; sleep 1; printf 'PM\nQ\n'; } |
-    ORBWORKS_PRINTER='|head -c 1 >/dev/null' "$binary" >out.txt 2>err.txt
+# A command that reads the first ticket whole and ends with status 0: the
+# next printout, two seconds later, finds it gone. (It reads the ticket
+# whole so that the first printout never finds it gone, however slowly the
+# program writes it.)
+printf "$session" | ORBWORKS_PRINTER='|cat >ticket.prn' "$binary" >/dev/null 2>&1
+ticket=$(wc -c <ticket.prn)
+{ printf 'F\n0\n3000\nP'; sleep 2; printf 'PM\nQ\n'; } |
+    ORBWORKS_PRINTER="|head -c $ticket >/dev/null" "$binary" >out.txt 2>err.txt
 rc=$?
 if [ $rc != 1 ] || [ "$(tail -n 1 out.txt)" != "$report_line" ] || [ -s err.txt ]; then
     echo "FAIL: a command gone before the next printout: status $rc, last line [$(tail -n 1 out.txt)]"
