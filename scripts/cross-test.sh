@@ -29,8 +29,12 @@ build_target() {
     dir=$out/$arch
     mkdir -p "$dir"
     bash "$root/scripts/cross/target-libraries.sh" "$arch" "$dir" || return 1
+    # The optimisation of the x86-64 program (-O2), without its debug
+    # information and link-time optimisation: neither changes a result, and
+    # both would only make the build slower.
     local cmake_flags=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/$triplet.cmake"
-                       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBWORKS_LTO=OFF -DORBWORKS_TESTS=ON
+                       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+                       -DORBWORKS_LTO=OFF -DORBWORKS_TESTS=ON
                        -DCMAKE_PREFIX_PATH="$dir/googletest"
                        -DTINFO_LIBRARY="$dir/ncurses/usr/lib/$(target_multiarch "$arch")/libtinfo.a")
     # The sanitizer through the environment, which CMake adds to the
@@ -55,7 +59,14 @@ status=0
 declare -A built
 for arch in "${targets[@]}"; do
     echo "cross-test: building for $arch"
-    if build_target "$arch"; then built[$arch]=1; else echo "cross-test: $arch did not build"; status=1; fi
+    start=$SECONDS
+    if build_target "$arch"; then
+        built[$arch]=1
+        echo "cross-test: $arch built in $((SECONDS - start)) s"
+    else
+        echo "cross-test: $arch did not build"
+        status=1
+    fi
 done
 
 # The runs of every target at once, each into its own log and tally.
@@ -63,7 +74,9 @@ for arch in "${targets[@]}"; do
     [ -n "${built[$arch]:-}" ] || continue
     bash "$root/scripts/cross/run-target.sh" "$arch" "$out/$arch" "$native" "$runs" >"$out/$arch/tests.log" 2>&1 &
 done
+start=$SECONDS
 wait
+echo "cross-test: the tests ran in $((SECONDS - start)) s"
 
 for arch in "${targets[@]}"; do
     if [ -z "${built[$arch]:-}" ]; then

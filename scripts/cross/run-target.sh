@@ -45,10 +45,13 @@ program_tests=(stream_mode batch command_line time_tools anomaly_tools printed_t
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+phase=$SECONDS
+left_out=$(target_left_out "$arch")
 for ((i = 0; i < runs; i++)); do
     mkdir -p "$scratch/shard$i"
-    (cd "$scratch/shard$i" && GTEST_TOTAL_SHARDS=$runs GTEST_SHARD_INDEX=$i \
-        "${qemu[@]}" "$dir/tests/orbworks_tests" --gtest_brief=1 >"$scratch/shard$i.log" 2>&1
+    (cd "$scratch/shard$i" && GTEST_TOTAL_SHARDS=$runs GTEST_SHARD_INDEX=$i timeout 1200 \
+        "${qemu[@]}" "$dir/tests/orbworks_tests" --gtest_brief=1 ${left_out:+--gtest_filter=-$left_out} \
+        >"$scratch/shard$i.log" 2>&1
      echo $? >"$scratch/shard$i.rc") &
 done
 wait
@@ -67,6 +70,9 @@ for ((i = 0; i < runs; i++)); do
         failed=$((failed + 1))
     fi
 done
+
+echo "== unit tests: $((SECONDS - phase)) s"
+phase=$SECONDS
 
 run_program_test() {  # NAME: one program test, its output in a log of its own
     local status=0
@@ -87,6 +93,8 @@ for name in "${program_tests[@]}"; do
     fi
 done
 
+echo "== program tests: $((SECONDS - phase)) s"
+phase=$SECONDS
 echo "== the same results as the x86-64 program"
 bash "$root/tests/cross/agree_with_native.sh" "$native" "$program" "$runs" >"$scratch/agree.log" 2>&1
 cat "$scratch/agree.log"
@@ -94,4 +102,5 @@ read -r p f < <(sed -n 's/^agree: \([0-9]*\) passed, \([0-9]*\) failed$/\1 \2/p'
 passed=$((passed + ${p:-0}))
 failed=$((failed + ${f:-1}))
 
+echo "== comparison: $((SECONDS - phase)) s"
 echo "$passed $failed $skipped" >"$dir/tally"

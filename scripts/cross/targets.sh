@@ -21,6 +21,12 @@ target_qemu() {
 target_arithmetic() {
     case $1 in i686) echo x87 ;; *) echo portable ;; esac
 }
+# Unit tests that the target's emulator cannot run: qemu-i386 (7.2) hangs
+# in the creation of a second thread, which one test of the printer device
+# makes (its reader); the program itself has one thread only.
+target_left_out() {
+    case $1 in i686) echo PrinterDevice.SlowDeviceGetsTheWholeRunInOrder ;; esac
+}
 target_sanitize() {
     case $1 in i686) echo yes ;; *) echo no ;; esac
 }

@@ -77,4 +77,14 @@ BEGIN {
     }
     print "stream G\\n" keys(entry(256, 1) " " event_time() " " entry(6000, 1)) "RRRMH\\n" keys(entry(256, 1) " " event_time() " " entry(6000, 1)) "rrmQ\\n"
     print "stream K\\nxMQ\\n"
+    # Refusals and faults: their messages, reports and exit statuses.
+    print "batch forecst 2.5% 3000"
+    print "batch phunit 0 256"
+    print "batch phunit 0 0"
+    print "batch sumtimes 3E38 0 0 3E38 0 0"
+    print "batch unfold 1E38"
+    print "batch revfind 1 2 3 4 &HFFFFFF"
+    print "stream E\\n0\\n17\\n"
+    print "stream A\\n3E38\\n0\\n0\\n3E38\\n0\\n0\\n"
+    print "stream D\\n1E38\\n1E38\\n1E38\\n"
 }
