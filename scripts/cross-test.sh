@@ -41,7 +41,9 @@ build_target() {
     # toolchain's own flags (the i686 SSE2 options) instead of replacing them.
     local cxxflags=${CXXFLAGS:-} ldflags=${LDFLAGS:-}
     if [ "$(target_sanitize "$arch")" = yes ]; then
-        cxxflags+=" -fsanitize=undefined -fno-sanitize-recover=all"
+        # GCC 12 warns of array bounds on paths that the sanitizer's checks
+        # keep from being folded away (the word copies of a short text).
+        cxxflags+=" -fsanitize=undefined -fno-sanitize-recover=all -Wno-array-bounds"
         ldflags+=" -fsanitize=undefined"
     fi
     if [ ! -f "$dir/build.ninja" ]; then
