@@ -1,6 +1,6 @@
 // The screen model's scrolling: rows move up with their cells and extents,
 // the last line stays where it is, and every reader sees the rows in order
-// however often the screen has scrolled.
+// however often the screen has scrolled. And an item's copy into its row.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,6 +83,31 @@ TEST(ScreenModelScroll, ReadersSeeTheScrolledRows) {
     const Frame frame = Frame::of(screen);
     for (int row = 0; row < ScreenModel::kRows; ++row) {
         EXPECT_EQ(std::string(frame.cells[row].begin(), frame.cells[row].end()), screen.row_text(row)) << row;
+    }
+}
+
+// An item is copied into its row in overlapping words: every length at
+// every column, from texts that start at odd addresses, gives exactly the
+// item's characters there and nothing anywhere else on the row.
+TEST(ScreenModelCopy, EveryLengthAtEveryColumnFromAnyAlignment) {
+    std::string source;
+    for (int i = 0; i < ScreenModel::kColumns + 16; ++i) source += static_cast<char>('!' + i % 90);
+    for (std::size_t misalign : {0, 1, 3, 7}) {
+        for (int col = 0; col < ScreenModel::kColumns; ++col) {
+            for (int length = 1; col + length <= ScreenModel::kColumns; ++length) {
+                ScreenModel screen;
+                screen.clear_text_area();
+                for (int c = 0; c < col; ++c) screen.put_char('.');
+                const std::string_view item(source.data() + misalign, static_cast<std::size_t>(length));
+                screen.put_chars(item);
+                std::string want(static_cast<std::size_t>(col), '.');
+                want += item;
+                want.resize(ScreenModel::kColumns, ' ');
+                ASSERT_EQ(screen.row_text(0), want) << "column " << col << ", length " << length << ", misaligned by " << misalign;
+                ASSERT_EQ(screen.extent(0), col + length);
+                ASSERT_EQ(screen.cursor_col(), col + length);
+            }
+        }
     }
 }
 
