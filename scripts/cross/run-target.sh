@@ -55,17 +55,19 @@ for ((i = 0; i < runs; i++)); do
      echo $? >"$scratch/shard$i.rc") &
 done
 wait
+# The brief output names each failed test on a line of its own and ends with
+# the counts of those passed and skipped; a shard without that end crashed.
 for ((i = 0; i < runs; i++)); do
     log=$scratch/shard$i.log
     cat "$log"
     n=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\.$/\1/p' "$log")
-    f=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\{0,1\}, listed below:$/\1/p' "$log")
-    s=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}, listed below:$/\1/p' "$log")
-    skipped=$((skipped + ${s:-0}))
+    s=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}\.$/\1/p' "$log")
+    f=$(grep '^\[  FAILED  \] [A-Za-z]' "$log" | sed 's/ (.*//' | sort -u | wc -l)
+    grep '^\[  FAILED  \] [A-Za-z]' "$log" | sed 's/^\[  FAILED  \] /FAIL: unit test /; s/ (.*//' | sort -u
     passed=$((passed + ${n:-0}))
-    failed=$((failed + ${f:-0}))
-    grep '^\[  FAILED  \] [A-Za-z]' "$log" | sed 's/^\[  FAILED  \] /FAIL: unit test /' | sort -u
-    if [ -z "$n" ] || { [ "$(cat "$scratch/shard$i.rc")" != 0 ] && [ -z "$f" ]; }; then
+    skipped=$((skipped + ${s:-0}))
+    failed=$((failed + f))
+    if ! grep -q '^\[==========\] .* ran\.' "$log"; then
         echo "FAIL: unit test shard $i ended with status $(cat "$scratch/shard$i.rc") before its summary"
         failed=$((failed + 1))
     fi
