@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one built target's tests under qemu-user and writes its tally
-# ("PASSED FAILED") to DIR/tally; every failure is a line that starts with FAIL.
+# ("PASSED FAILED SKIPPED") to DIR/tally; every failure is a line that starts with FAIL.
 #   the unit tests, in RUNS shards at once;
 #   the program tests that drive the program through pipes and files, with
 #   DIR/run-orbworks as the program;
@@ -11,11 +11,10 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 arch=$1 dir=$2 native=$3 runs=$4
 program=$dir/run-orbworks
 source "$root/scripts/cross/targets.sh"
-qemu=(
-    "$(target_qemu "$arch")" -L "/usr/$(target_triplet "$arch")")
+qemu=("$(target_qemu "$arch")" -L "/usr/$(target_triplet "$arch")")
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The comparison of the x87 type with the portable arithmetic, a twentieth
-# of its cases: the emulated x87 is some hundred times slower.
+# of its cases: the emulated x87 is some twenty times slower than the real one.
 export ORBWORKS_DIFFERENTIAL_ROUNDS=0.05
 passed=0 failed=0 skipped=0
 
