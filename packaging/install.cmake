@@ -45,5 +45,5 @@ add_custom_target(orbworks_installed_docs ALL DEPENDS ${gzipped_docs})
 
 install(TARGETS orbworks RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${ORBWORKS_DOC_BUILD}/orbworks.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md ${ORBWORKS_DOC_BUILD}/copyright ${ORBWORKS_DOC_BUILD}/changelog.gz
+install(FILES README.md docs/ORBWORKS.TXT ${ORBWORKS_DOC_BUILD}/copyright ${ORBWORKS_DOC_BUILD}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -15,6 +15,7 @@ trap 'rm -rf "$scratch"' EXIT
 project_make() { env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -s -C "$source_dir" BUILD="$build" "$@" >/dev/null; }
 
 installed_files="bin/orbworks
+share/doc/orbworks/ORBWORKS.TXT
 share/doc/orbworks/README.md
 share/doc/orbworks/changelog.gz
 share/doc/orbworks/copyright

@@ -23,6 +23,7 @@ deb=${debs[0]}
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 [ "$files" = "./usr/bin/orbworks
+./usr/share/doc/orbworks/ORBWORKS.TXT
 ./usr/share/doc/orbworks/README.md
 ./usr/share/doc/orbworks/changelog.gz
 ./usr/share/doc/orbworks/copyright

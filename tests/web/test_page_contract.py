@@ -227,5 +227,14 @@ class PageFont(unittest.TestCase):
             self.assertIn("CC-BY-SA-4.0", f.read())
 
 
+class PageInstructions(unittest.TestCase):
+    def test_the_instructions_file_comes_with_the_page_and_the_page_links_it(self):
+        source = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "ORBWORKS.TXT")
+        with open(os.path.join(PAGE_DIR, "ORBWORKS.TXT"), "rb") as shipped, open(source, "rb") as original:
+            self.assertEqual(shipped.read(), original.read())
+        with open(os.path.join(PAGE_DIR, "index.html")) as f:
+            self.assertIn('href="ORBWORKS.TXT"', f.read())
+
+
 if __name__ == "__main__":
     unittest.main()
