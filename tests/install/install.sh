@@ -27,6 +27,8 @@ project_make install PREFIX="$prefix"
 [ "$(files_under "$prefix")" = "$installed_files" ] || fail "make install put in:
 $(files_under "$prefix")"
 check_installed_binary "$prefix/bin/orbworks" "$version"
+# make install gives the package's program, hardened the same way.
+check_hardened_binary "$prefix/bin/orbworks"
 
 # Optimised and stripped: no symbol table, no debug information.
 file -b "$prefix/bin/orbworks" | grep -q ', stripped' || fail "not stripped: $(file -b "$prefix/bin/orbworks")"
