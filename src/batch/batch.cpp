@@ -153,7 +153,8 @@ std::string command_usage_text(const Tool& tool) {
     std::ostringstream text;
     text << "Usage: orbworks " << tool.command << " [--json]" << (tool.counted ? " [--count N]" : "") << " [--] "
          << tool.synopsis << "\n\n";
-    text << "The result lines of menu " << tool.letter << ": " << tool.summary << ".\n";
+    text << "The result lines of menu " << tool.letter << ": " << tool.summary
+         << (tool.summary.ends_with('.') ? "\n" : ".\n");
     text << tool.menu.front() << "\n\nEntries, in the order of the tool's prompts:\n";
     for (std::size_t i = 0; i < tool.entries.size(); ++i) {
         std::string line = "  " + std::string(tool.entries[i].label);
