@@ -81,8 +81,9 @@ Keys:
   Left and Right move, Home and End (Ctrl+K, Ctrl+N) go to its start and
   end, Ctrl+End (Ctrl+E) deletes to its end, Esc (Ctrl+U) erases it and
   Ins (Ctrl+R) switches insert mode. Ctrl+C stops the program with *Break*.
-  On a terminal Ctrl+G is Ctrl+Break, Ctrl+^ (Ctrl+6) Pause and Ctrl+L
-  Ctrl+PrtSc (printer echo on and off); orbworks(1) lists every key.
+  On a terminal and through a pipe Ctrl+G is Ctrl+Break, Ctrl+^ (Ctrl+6)
+  Pause and Ctrl+L Ctrl+PrtSc (printer echo on and off); orbworks(1)
+  lists every key.
 
 Input and output:
   When standard input or output is not a terminal, the keys are the bytes
