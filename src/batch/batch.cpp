@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
-#include <cctype>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -112,6 +110,8 @@ Request parse(const Tool& tool, Args rest, std::ostream& err) {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_exponent_letter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 // Forms that a prompt takes but a command line refuses, being nearly always
 // a mistake there: nothing (an unset variable, a lost argument) or a sign
@@ -130,7 +130,7 @@ std::optional<std::string> command_line_refusal(std::string_view text) {
     }
     std::size_t i = 0;
     if (text[0] == '&') {
-        i = text.size() > 1 && std::isalpha(static_cast<unsigned char>(text[1])) ? 2 : 1;
+        i = text.size() > 1 && is_letter(text[1]) ? 2 : 1;  // &H, &O or a lone &
         if (i == text.size()) return quoted + " has no digits";
         return std::nullopt;
     }
@@ -138,7 +138,7 @@ std::optional<std::string> command_line_refusal(std::string_view text) {
     bool digits = false;
     for (; i < text.size() && (is_digit(text[i]) || text[i] == '.'); ++i) digits |= is_digit(text[i]);
     if (!digits) return quoted + " has no digits";
-    if (i < text.size() && std::strchr("EeDd", text[i])) {
+    if (i < text.size() && is_exponent_letter(text[i])) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
         if (i == text.size() || !is_digit(text[i])) return quoted + " has an exponent without digits";
@@ -175,10 +175,10 @@ std::string command_usage_text(const Tool& tool) {
             "  -h, --help    show this text and exit\n\nExample:\n  $ orbworks "
          << tool.command << " " << tool.example << "\n";
     std::vector<std::string_view> args;
-    std::string example(tool.example);
+    const std::string_view example = tool.example;
     for (std::size_t at = 0; at < example.size();) {
         const std::size_t end = std::min(example.find(' ', at), example.size());
-        args.push_back(std::string_view(example).substr(at, end - at));
+        args.push_back(example.substr(at, end - at));
         at = end + 1;
     }
     std::ostringstream lines, ignored;
