@@ -38,7 +38,12 @@ public:
     // in a pipe that nobody reads. It is reaped here, not left a zombie.
     void write(unsigned char c) override {
         if (reaped()) throw PrinterFault{kDeviceFault};
-        DescriptorPrinter::write(c);
+        try {
+            DescriptorPrinter::write(c);
+        } catch (const PrinterFault& fault) {
+            timed_out_ = timed_out_ || fault.message == kDeviceTimeout;
+            throw;
+        }
         ++printed_;
     }
     // Each character of a run gets that check as well.
@@ -73,7 +78,10 @@ private:
         try {
             return wait_for_printer(-1, 0, wake, wait_watch()) != PrinterWaitEnd::Break;
         } catch (...) {
-            return false;  // the terminal has gone: no one is waiting
+            // The watch failed (the terminal has gone): the command still
+            // gets its time, watched by nothing.
+            watch_while_waiting(nullptr);
+            return true;
         }
     }
 
@@ -89,12 +97,13 @@ private:
 
     // The end of the program: the command gets as long as a device has to
     // take a character, first to read what is still in the pipe, then,
-    // with its input ended, to finish; a Break cuts the wait short. One
-    // still running then is stopped (its whole process group: SIGTERM, then
-    // SIGKILL), so that it is neither left behind nor taken for a success.
-    // What went wrong is recorded for standard error.
+    // with its input ended, to finish; a Break cuts the wait short. A
+    // command that has already let a character time out has had that time.
+    // One still running then is stopped (its whole process group: SIGTERM,
+    // then SIGKILL), so that it is neither left behind nor taken for a
+    // success. What went wrong is recorded for standard error.
     void finish() {
-        const auto deadline = Clock::now() + timeout();
+        const auto deadline = Clock::now() + (timed_out_ ? std::chrono::milliseconds(0) : timeout());
         bool broken = !wait_until([&] { return unread() == 0 || reaped(); }, deadline);
         const std::size_t left_unread = unread();
         close_descriptor();
@@ -102,8 +111,10 @@ private:
 
         std::string how;
         if (!reaped()) {
-            how = broken ? "still running when a Break ended the wait for it"
-                         : "did not end within the " + std::to_string(timeout().count()) + " ms the program waits for it";
+            const std::string ms = std::to_string(timeout().count()) + " ms";
+            how = broken       ? "still running when a Break ended the wait for it"
+                  : timed_out_ ? "still running after it took nothing for " + ms
+                               : "did not end within the " + ms + " the program waits for it";
             how += ": " + stopped_by(SIGTERM);
         } else {
             how = printer_command_end(status_);
@@ -157,6 +168,7 @@ private:
     std::size_t printed_ = 0;
     bool ended_ = false;
     int status_ = 0;
+    bool timed_out_ = false;  // a character was not taken within the timeout
 };
 
 // An unnamed file for the command's error messages, gone with the program;

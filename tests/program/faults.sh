@@ -57,7 +57,7 @@ run "printer command ended" "Device fault in line (70 of module ORBWORKS at addr
 # A printing command that does not read: the pipe fills and the printer
 # does not answer in time; at the end the command is stopped.
 ERRORS="orbworks: printer command did not read the whole printout: exec sleep 3: [0-9]+ of [0-9]+ bytes printed not read
-orbworks: printer command failed: exec sleep 3: did not end within the 200 ms the program waits for it: stopped by SIGTERM" \
+orbworks: printer command failed: exec sleep 3: still running after it took nothing for 200 ms: stopped by SIGTERM" \
 run "printer not answering" "$(report 'Device timeout' 300 012C)" \
     "$many" "ORBWORKS_PRINTER=|exec sleep 3" ORBWORKS_PRINTER_TIMEOUT_MS=200
 # A device that refuses the characters for no other reason.
