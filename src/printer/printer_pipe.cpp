@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <string_view>
 #include <thread>
 
 #include "printer/printer_report.hpp"
@@ -41,7 +42,8 @@ public:
         try {
             DescriptorPrinter::write(c);
         } catch (const PrinterFault& fault) {
-            timed_out_ = timed_out_ || fault.message == kDeviceTimeout;
+            // (Compared as text: each file may hold its own copy of the literal.)
+            timed_out_ = timed_out_ || std::string_view(fault.message) == kDeviceTimeout;
             throw;
         }
         ++printed_;
