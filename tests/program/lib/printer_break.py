@@ -1,9 +1,10 @@
 """Break while the printer waits, on a pseudo-terminal and on a pipe: the
 printer is a FIFO that is open for reading but never read, with a timeout
-of a minute, and G is given many R presses. Ctrl+G, SIGINT and Ctrl+C in
-an entry must stop the program with *Break* long before the timeout, status
-130, the terminal's modes restored; keys typed meanwhile do not end the
-wait, and the wait takes no processor time.
+of a minute, and G is given many R presses. Ctrl+G and SIGINT must stop the
+program with *Break* long before the timeout, status 130, the terminal's
+modes restored; keys typed meanwhile do not end the wait, and the wait
+takes no processor time. Ctrl+G also ends the wait for a printing command
+at the end of the program.
 Usage: python3 printer_break.py BINARY"""
 import fcntl
 import os
@@ -119,6 +120,32 @@ def on_a_pipe():
         printer.close()
 
 
+def at_the_end():
+    # At the end the program waits for a printing command that does not
+    # end (up to an hour here); Ctrl+G ends that wait, and the command is
+    # stopped and named once the terminal is back.
+    at_end = os.path.join(WORK, "at-end")
+    command = f"|cat >/dev/null; touch '{at_end}'; sleep 100"
+    s = Session(BINARY, env={"ORBWORKS_PRINTER": command, "ORBWORKS_PRINTER_TIMEOUT_MS": "3600000"}, cwd=WORK)
+    try:
+        if not s.wait_for("ENTER SELECTION:"):
+            check("at the end", False, "the menu never came")
+            return
+        s.send(b"F\r0\r3000\rPMQ\r")
+        end = time.monotonic() + BOUND
+        while not os.path.exists(at_end) and time.monotonic() < end:
+            s.read_some(0.05)
+        check("at the end: the wait begins", os.path.exists(at_end))
+        s.send(b"\x07")
+        got = s.end_status(timeout=BOUND)
+        check("at the end: Ctrl+G ends the wait", got == 1, f"status {got}")
+        said = b"still running when a Break ended the wait for it: stopped by SIGTERM"
+        check("at the end: named", said in s.output, repr(bytes(s.output[-200:])))
+        check("at the end: modes", s.modes_restored())
+    finally:
+        s.close()
+
+
 def ctrl_g(s):
     s.send(b"\x07")
 
@@ -130,6 +157,7 @@ def sigint(s):
 on_terminal("Ctrl+G", ctrl_g)
 on_terminal("SIGINT", sigint)
 on_a_pipe()
+at_the_end()
 for f in failures:
     print("FAIL:", f)
 print("printer break: ok" if not failures else f"printer break: {len(failures)} failed")
