@@ -13,8 +13,8 @@ import subprocess
 import sys
 import tempfile
 import termios
-import time
 import struct
+import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from pty_session import Session  # noqa: E402
@@ -44,6 +44,7 @@ class SilentPrinter:
         os.mkfifo(FIFO)
         self.fd = os.open(FIFO, os.O_RDONLY | os.O_NONBLOCK)
         fcntl.fcntl(self.fd, getattr(fcntl, "F_SETPIPE_SZ", 1031), PIPE_SIZE)
+        self.size = fcntl.fcntl(self.fd, getattr(fcntl, "F_GETPIPE_SZ", 1032))
 
     def waiting(self):
         return struct.unpack("i", fcntl.ioctl(self.fd, termios.FIONREAD, b"\0\0\0\0"))[0]
@@ -51,7 +52,7 @@ class SilentPrinter:
     def full_within(self, seconds, pump=None):
         end = time.monotonic() + seconds
         while time.monotonic() < end:
-            if self.waiting() >= PIPE_SIZE:
+            if self.waiting() >= self.size:
                 return True
             if pump:
                 pump(0.05)
