@@ -1,0 +1,124 @@
+"""A burst of typed-ahead keys, in the page and in the native program, side
+by side in one run: a paste of 4,096 keys (whole sessions of F, C and D,
+line ends as Enter) into the page at the menu, in headless Chromium, from
+the paste event until the program waits again; and the same keys on the
+native program's standard input (stream mode), less the time of a run
+with no keys (its start-up and end). The page's screen after the burst is
+checked against the native program's.
+
+--profile also prints where the page's time goes: the functions of most
+self time in Chromium's sampling profiler (DevTools protocol).
+
+Usage: /usr/bin/python3 bench/page_burst.py [PAGE_DIR] [NATIVE_DIR] [RUNS] [--profile]
+       (build-web, build, 15)"""
+
+import collections
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import page_driver  # noqa: E402
+import sessions  # noqa: E402
+
+KEYS = 4096
+UNIT = "F\n0\n3000\nMC\n1.5\nxD\n2\n30\n0\nx"
+
+
+def burst():
+    text = (UNIT * (KEYS // len(UNIT) + 1))[:KEYS]
+    return text
+
+
+# Dispatched and timed by the page itself, until the program waits again.
+PASTE = """
+const done = arguments[arguments.length - 1];
+const s = document.getElementById('screen');
+const d = new DataTransfer();
+d.setData('text/plain', arguments[0]);
+const t0 = performance.now();
+document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: d, bubbles: true}));
+const check = () => {
+  if (s.dataset.waiting === 'key' || s.dataset.state === 'ended') done(performance.now() - t0);
+  else setTimeout(check, 0);
+};
+new MutationObserver((_, o) => { if (s.dataset.waiting === 'key') { o.disconnect(); done(performance.now() - t0); } })
+  .observe(s, {attributes: true, attributeFilter: ['data-waiting']});
+setTimeout(check, 0);
+"""
+
+
+def page_ms(page, text):
+    page.open()
+    ms = page.driver.execute_async_script(PASTE, text)
+    return ms, page.wait_idle()
+
+
+def native_ms(binary, text, runs):
+    def run(data):
+        t0 = time.perf_counter()
+        subprocess.run([binary], input=data, stdout=subprocess.DEVNULL, check=False)
+        return (time.perf_counter() - t0) * 1000
+    keyed = [run(text.encode()) for _ in range(runs)]
+    empty = [run(b"") for _ in range(runs)]
+    return statistics.median(keyed) - statistics.median(empty), statistics.median(empty)
+
+
+def profile(browser, page, text, top=25):
+    driver = browser.driver
+    page.open()
+    driver.execute_cdp_cmd("Profiler.enable", {})
+    driver.execute_cdp_cmd("Profiler.setSamplingInterval", {"interval": 50})
+    driver.execute_cdp_cmd("Profiler.start", {})
+    driver.execute_async_script(PASTE, text)
+    prof = driver.execute_cdp_cmd("Profiler.stop", {})["profile"]
+    nodes = {n["id"]: n for n in prof["nodes"]}
+    counts = collections.Counter(prof["samples"])
+    total = sum(counts.values())
+    self_time = collections.Counter()
+    for node_id, n in counts.items():
+        frame = nodes[node_id]["callFrame"]
+        self_time[frame["functionName"] or "(%s)" % frame["url"].rsplit("/", 1)[-1]] += n
+    print("where the page's time goes (share of %d samples):" % total)
+    for name, n in self_time.most_common(top):
+        print("  %5.1f%%  %s" % (100 * n / total, name))
+
+
+def main():
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    folder = args[0] if args else "build-web"
+    native_dir = args[1] if len(args) > 1 else "build"
+    runs = int(args[2]) if len(args) > 2 else 15
+    text = burst()
+    native, startup = native_ms(os.path.join(native_dir, "orbworks"), text, runs)
+
+    server = page_driver.Server(folder)
+    browser = page_driver.Browser()
+    try:
+        page = page_driver.Page(browser, server.url)
+        times = []
+        for _ in range(runs):
+            ms, shown = page_ms(page, text)
+            times.append(ms)
+        expected = sessions.native(os.path.join(native_dir, "tests", "orbworks_native_session"), text,
+                                   typed_ahead=True)
+        difference = sessions.difference(dict(shown, printed=expected["printed"]), expected)
+        if difference:
+            sys.exit("the page's screen after the burst differs from the native program's:\n" + difference)
+        p = statistics.median(times)
+        print("%d keys pasted at the menu: page median %.1f ms (min %.1f, max %.1f) over %d runs (goal 50 ms)"
+              % (KEYS, p, min(times), max(times), runs))
+        print("native stream mode, the same keys: median %.2f ms beyond a run with no keys (%.1f ms)"
+              % (native, startup))
+        print("ratio page / native: %.0f" % (p / max(native, 0.01)))
+        if "--profile" in sys.argv:
+            profile(browser, page, text)
+    finally:
+        browser.close()
+        server.close()
+
+
+if __name__ == "__main__":
+    main()
