@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Serves the built page's folder on this machine only (127.0.0.1): its own
-files and nothing else. No folder listings, no hidden files, nothing outside
-the folder (through .., encoded slashes or links); a request that cannot be
-read answers 400, a name that is not one of the page's files 404.
+files, at the top of the folder, and nothing else. No folder listings, no
+hidden files, nothing outside the folder (through .., encoded slashes or
+links), nothing in a folder below it. A request that cannot be read
+answers 400, a name that is not one of the page's files 404.
 
 Usage: serve_page.py PAGE_DIR [PORT]   (8017; 0 for a free port)"""
 
@@ -39,9 +40,9 @@ class PageRequestHandler(http.server.SimpleHTTPRequestHandler):
             parts = ["index.html"]
         root = os.path.realpath(self.directory)
         target = os.path.realpath(os.path.join(root, *parts)) if parts else root
-        hidden = any(p.startswith(".") for p in parts)
-        if (name.endswith("/") and name != "/") or hidden or not target.startswith(root + os.sep) \
-                or not os.path.isfile(target):
+        # The page's files are all at the top of its folder.
+        if len(parts) != 1 or parts[0].startswith(".") or (name.endswith("/") and name != "/") \
+                or os.path.dirname(target) != root or not os.path.isfile(target):
             self.send_error(404, "Not found")
             return None
         return "/" + "/".join(urllib.parse.quote(p) for p in parts)
@@ -62,6 +63,7 @@ class PageRequestHandler(http.server.SimpleHTTPRequestHandler):
 
 class PageServer(http.server.ThreadingHTTPServer):
     daemon_threads = True
+    request_queue_size = 128  # a burst of connections waits to be taken, not refused
 
     def handle_error(self, request, client_address):
         # One line, not a traceback, for a client that went away or broke off.
