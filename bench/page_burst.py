@@ -6,10 +6,12 @@ native program's standard input (stream mode), less the time of a run
 with no keys (its start-up and end). The page's screen after the burst is
 checked against the native program's.
 
+--before=OTHER_PAGE_DIR times another build of the page in the same run,
+alternated with this one (an older build, to see what a change gained).
 --profile also prints where the page's time goes: the functions of most
 self time in Chromium's sampling profiler (DevTools protocol).
 
-Usage: /usr/bin/python3 bench/page_burst.py [PAGE_DIR] [NATIVE_DIR] [RUNS] [--profile]
+Usage: /usr/bin/python3 bench/page_burst.py [PAGE_DIR] [NATIVE_DIR] [RUNS] [--before=DIR] [--profile]
        (build-web, build, 15)"""
 
 import collections
@@ -59,7 +61,7 @@ def page_ms(page, text):
 def native_ms(binary, text, runs):
     def run(data):
         t0 = time.perf_counter()
-        subprocess.run([binary], input=data, stdout=subprocess.DEVNULL, check=False)
+        subprocess.run([binary], input=data, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
         return (time.perf_counter() - t0) * 1000
     keyed = [run(text.encode()) for _ in range(runs)]
     empty = [run(b"") for _ in range(runs)]
@@ -91,33 +93,40 @@ def main():
     folder = args[0] if args else "build-web"
     native_dir = args[1] if len(args) > 1 else "build"
     runs = int(args[2]) if len(args) > 2 else 15
+    before = next((a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--before=")), None)
     text = burst()
     native, startup = native_ms(os.path.join(native_dir, "orbworks"), text, runs)
+    expected = sessions.native(os.path.join(native_dir, "tests", "orbworks_native_session"), text, typed_ahead=True)
 
-    server = page_driver.Server(folder)
+    servers = {"this build": page_driver.Server(folder)}
+    if before:
+        servers["before"] = page_driver.Server(before)
     browser = page_driver.Browser()
     try:
-        page = page_driver.Page(browser, server.url)
-        times = []
-        for _ in range(runs):
-            ms, shown = page_ms(page, text)
-            times.append(ms)
-        expected = sessions.native(os.path.join(native_dir, "tests", "orbworks_native_session"), text,
-                                   typed_ahead=True)
-        difference = sessions.difference(dict(shown, printed=expected["printed"]), expected)
-        if difference:
-            sys.exit("the page's screen after the burst differs from the native program's:\n" + difference)
-        p = statistics.median(times)
-        print("%d keys pasted at the menu: page median %.1f ms (min %.1f, max %.1f) over %d runs (goal 50 ms)"
-              % (KEYS, p, min(times), max(times), runs))
+        times = {name: [] for name in servers}
+        for _ in range(runs):  # alternated, so that both see the same machine
+            for name, server in servers.items():
+                ms, shown = page_ms(page_driver.Page(browser, server.url), text)
+                times[name].append(ms)
+                difference = sessions.difference(dict(shown, printed=expected["printed"]), expected)
+                if difference:
+                    sys.exit("%s: the screen after the burst differs from the native program's:\n%s"
+                             % (name, difference))
         print("native stream mode, the same keys: median %.2f ms beyond a run with no keys (%.1f ms)"
               % (native, startup))
-        print("ratio page / native: %.0f" % (p / max(native, 0.01)))
+        for name, got in times.items():
+            p = statistics.median(got)
+            print("%s: %d keys pasted at the menu: median %.1f ms (min %.1f, max %.1f) over %d runs (goal 50 ms);"
+                  " page / native %.0f" % (name, KEYS, p, min(got), max(got), runs, p / max(native, 0.01)))
+        if before:
+            print("before / this build: %.1f" % (statistics.median(times["before"]) /
+                                                 statistics.median(times["this build"])))
         if "--profile" in sys.argv:
-            profile(browser, page, text)
+            profile(browser, page_driver.Page(browser, servers["this build"].url), text)
     finally:
         browser.close()
-        server.close()
+        for server in servers.values():
+            server.close()
 
 
 if __name__ == "__main__":
