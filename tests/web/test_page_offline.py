@@ -132,6 +132,8 @@ class Served(unittest.TestCase):
         self.assertEqual(sizes, {192: 192, 512: 512})
         # What the service worker keeps is the whole served page.
         self.controlled()
+        found = self.page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(found["installabilityErrors"], [])
         kept = self.page.js("return caches.keys().then(k => caches.open(k[0])).then(c => c.keys())"
                             ".then(r => r.map(q => new URL(q.url).pathname));")
         served = {"/" + n for n in os.listdir(self.folder)} - {"/service-worker.js", "/orbworks.html"}
