@@ -59,7 +59,8 @@ def bundle(folder):
     # Links to the page's own files (the font's licence) become downloads.
     html = tag(r'<a href="([^":#]+)"',
                lambda m: '<a download="%s" href="%s"' % (m.group(1), data_url(folder, m.group(1))))
-    left = re.findall(r'(?:src|href)="(?!data:|#)([^"]*)"', html)
+    markup = re.sub(r"<(script|style)>.*?</\1>", "", html, flags=re.S)
+    left = re.findall(r'(?:src|href)="(?!data:|#)([^"]*)"', markup)
     if left:
         sys.exit("orbworks.html would still fetch: " + ", ".join(left))
     return html
