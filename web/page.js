@@ -167,6 +167,12 @@ var Page = (function () {
     const now = performance.now();
     if (now - lastBeep < 150) return;
     lastBeep = now;
+    // Sounded once the program has gone on: setting up the sound the first
+    // time takes longer than a burst of keys.
+    setTimeout(sound, 0);
+  }
+
+  function sound() {
     try {
       tone = tone || new AudioContext();
       const osc = tone.createOscillator();
