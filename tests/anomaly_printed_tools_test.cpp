@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scripted_host.hpp"
+#include "tool_cases.hpp"
 #include "tool/tool_list.hpp"
 
 namespace orbworks {
@@ -226,26 +227,7 @@ TEST(PrintedTools, AMissingPrinterStopsAtTheFirstPrinterLine) {
 
 // ---- K: the information screen ------------------------------------------
 
-const std::string kInfoScreen = lines({
-    "",
-    "",
-    "",
-    "        See ORBWORKS.TXT for brief instructions.",
-    "",
-    "",
-    "               Decrease operating frustration with a  * TUNEBOLT *.",
-    "               MATCH any receive frequency in the passband with your",
-    "               transmit frequency INSTANTLY.  Send an SASE to:",
-    "",
-    "                            Elmer J. Dravik  KWTRIX",
-    "                            417 Quillfeather Lane",
-    "                            Vornhaven, QX 40917 ",
-    "",
-    "                     for a FREE brochure.",
-    "",
-    "",
-    "            Press M for MENU.",
-});
+const std::string kInfoScreen = testing::tool_case_file("orbworks", "leave");
 
 TEST(InfoScreen, ShowsEighteenLinesAndReturnsOnMOrm) {
     for (const char* key : {"M", "m"}) {
