@@ -13,3 +13,5 @@ case_file() { cat "$tools/$1/$2/${3:-screen}"; }
 tool_letter() { menu | awk -v name="$1" '/^[A-Z]\. / { n = tolower(substr($2, 1, index($2, "-") - 1)); if (n == name) print substr($1, 1, 1) }'; }
 # The menu letters of every tool.
 tool_letters() { menu | awk '/^[A-Z]\. [A-Z]+-/ { printf "%s", substr($1, 1, 1) }'; }
+# The first letter that is no tool's and not Q: a selection that matches nothing.
+not_a_tool() { local l; for l in {A..Z}; do [[ $l != Q && $(tool_letters) != *$l* ]] && { echo "$l"; return; }; done; }
