@@ -11,7 +11,7 @@ export NODE_PATH ?= /usr/share/nodejs
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all configure configure-tests run test fuzz install uninstall package clean web web-run
+.PHONY: all configure configure-tests run test fuzz install uninstall package clean web web-run format format-check
 
 all: configure
 	cmake --build $(BUILD)
@@ -63,6 +63,16 @@ web:
 web-run: web
 	@echo "orbworks in a browser: open http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
 	/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_PORT)
+
+# The C++ layout of .clang-format: format lays out every file of src, tests,
+# bench and fuzz; format-check lists the files it would change and fails.
+format:
+	@bash scripts/install-deps.sh
+	bash scripts/check-format.sh --fix
+
+format-check:
+	@bash scripts/install-deps.sh
+	bash scripts/check-format.sh
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD)
