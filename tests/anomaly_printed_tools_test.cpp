@@ -1,5 +1,6 @@
-// The printed event list (G), the printed event sheet (H) and the
-// information screen (K), through scripted keys.
+// The printed event list (G) and the printed event sheet (H), through
+// scripted keys: the wrap below one hour, the keys that do nothing, the
+// heading printed at once, the orbit kept in double, and printer faults.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,8 +14,6 @@ namespace orbworks {
 namespace {
 
 using namespace orbworks::testing;
-
-const std::string k28(28, ' ');
 
 // Every printer line that holds a result line, in order.
 std::vector<std::string> hms_lines(const std::string& printed) {
@@ -31,60 +30,8 @@ std::vector<std::string> hms_lines(const std::string& printed) {
 
 // ---- G: the event list ---------------------------------------------------
 
-std::string passlist_block(std::string_view orbit, std::string_view hms) {
-    return printer_lines({
-        "",
-        "",
-        std::string("       MA EVENT:  20      ORBIT #: ") + std::string(orbit) + " ",
-        "",
-        " EVENT TIME:",
-        std::string(15, ' ') + std::string(hms),
-        "",
-        "",
-        "Interval is MINUS 1 hour,6 minutes, 36.3 seconds.",
-        std::string(47, '*'),
-        "",
-    });
-}
-
-const std::string kPasslistHeading = printer_lines({
-    "",
-    k28 + "PASSLIST.BAS / PASSLIST.EXE",
-    "",
-    "Entry is made in hours, minutes and seconds on separate lines. KWTRIX",
-    "",
-    "SUBTRACTS STANDARD INTERVAL",
-    "",
-    "",
-});
-
-TEST(Passlist, PrintsTheHeadingTheEntryAndOneBlockPerR) {
-    auto run = run_tool_with(testing::tool_screen('G'), typed("20\n14\n30\n0\n1000\nRrRM"));
-    EXPECT_EQ(run.printed,
-              kPasslistHeading +
-                  printer_lines({
-                      "INITIAL ENTRY:  14 HOURS 30 MINUTES 0 SECONDS     ORBIT:  1000 ",
-                      "       " + std::string(62, '_'),
-                  }) +
-                  passlist_block("1002", "13 HOURS,   23 MINUTES,   23.69911 SECONDS") +
-                  passlist_block("1004", "12 HOURS,   16 MINUTES,   47.39822 SECONDS") +
-                  passlist_block("1006", "11 HOURS,   10 MINUTES,   11.09734 SECONDS") +
-                  passlist_block("1008", "10 HOURS,   3 MINUTES,   34.79645 SECONDS"));
-    const std::string key_line = lines({"", "", "", "    Press R to print NEXT ORBIT, press M for MENU."});
-    EXPECT_EQ(run.transcript, lines({
-                                  "",
-                                  "TURN LPRINTER ON WITH PAPER",
-                                  "ENTER MA EVENT: 20",
-                                  "ENTER WHOLE HOUR(s):     14",
-                                  "",
-                                  "ENTER WHOLE MINUTE(s):   30",
-                                  "",
-                                  "ENTER WHOLE SECOND(s):   0",
-                                  "",
-                                  "ENTER ORBIT #: 1000",
-                                  "",
-                              }) + key_line + key_line + key_line + key_line);
-}
+// The whole list of four blocks, its screen and its batch lines are the case
+// tests/tools/passlist/blocks.
 
 struct WrapCase {
     const char* entry;
@@ -116,58 +63,22 @@ TEST(Passlist, OtherKeysDoNothingAndTheMaIsPrintedUnchanged) {
 
 // ---- H: the event sheet --------------------------------------------------
 
-const std::string kLogformHeading = printer_lines({
-    "OSCAR 13 MA EVENT PREDICTIONS by KWTRIX, Vornhaven, QX",
-    "SUBTRACTS STANDARD INTERVAL FOR 2 ORBITS",
-    "IF ONLY ONE ORBIT INTERVAL MANUALLY SUBTRACT 33 min., 18.15 sec.",
-});
+// The whole sheet of three blocks, its screen and its batch lines are the
+// case tests/tools/logform/blocks; a sheet that wraps below one hour is
+// logform/wrap_below_one_hour.
 
-std::string logform_block(std::string_view orbit, std::string_view hms) {
-    return printer_lines({
-        k28,  // the separator's zone blanks: the literal does not fit behind them
-        "LOGFORM.EXE   ****************************************  ",
-        "",
-        "ACTUAL EVENT TIME:           ____HOURS,  _____MINUTES,  _____SECONDS",
-        "",
-        "Present interval is MINUS 1 hour, 6 minutes and 36.3 seconds.",
-        "",
-        "MA EVENT #:  20 ORBIT #: " + std::string(orbit) + "  PREDICTED EVENT TIME:",
-        k28 + " " + std::string(hms),
-        "",
-        "",
-        "",
-    });
-}
-
-TEST(Logform, PrintsTheSheetAndOneBlockPerR) {
-    auto run = run_tool_with(testing::tool_screen('H'), typed("20\n14\n30\n0\n1000\nRrM"));
-    EXPECT_EQ(run.printed, kLogformHeading +
-                               printer_lines({
-                                   "",
-                                   "INITIAL ENTRY:   14 HOURS 30 MINUTES 0 SECONDS  ORBIT #:  1000 ",
-                                   "",
-                               }) +
-                               logform_block("1002", "13 HOURS,   23 MINUTES,   23.69911 SECONDS") +
-                               logform_block("1004", "12 HOURS,   16 MINUTES,   47.39822 SECONDS") +
-                               logform_block("1006", "11 HOURS,   10 MINUTES,   11.09734 SECONDS"));
-    const std::string key_line = lines({"", "", "   Press R to RERUN PRINTER, press M for MENU."});
-    EXPECT_EQ(run.transcript, lines({
-                                  "",
-                                  "BE SURE PRINTER IS ON!!",
-                                  "",
-                                  "Entry is made in hours, minutes and seconds on separate lines.",
-                                  "",
-                                  "MA EVENT #: 20",
-                                  "ENTER WHOLE HOUR(s):     14",
-                                  "ENTER WHOLE MINUTE(s):   30",
-                                  "ENTER WHOLE SECOND(s):   0",
-                                  "ENTER ORBIT # (NASA)     1000",
-                              }) + key_line + key_line + key_line);
+// The sheet's first three printer lines, its heading.
+std::string logform_heading() {
+    const std::string sheet = tool_case_file("logform", "blocks", "printer");
+    std::size_t end = 0;
+    for (int i = 0; i < 3; ++i) end = sheet.find("\r\n", end) + 2;
+    return sheet.substr(0, end);
 }
 
 TEST(Logform, PrintsTheHeadingAsSoonAsTheMaEventIsTyped) {
     auto run = run_tool_with(testing::tool_screen('H'), typed("20\n"));
-    EXPECT_EQ(run.printed, kLogformHeading);
+    EXPECT_EQ(run.printed, logform_heading());
+    EXPECT_TRUE(run.printed.starts_with("OSCAR 13 MA EVENT PREDICTIONS by KWTRIX, Vornhaven, QX\r\n"));
 }
 
 TEST(Logform, WrapsBelowOneHour) {
@@ -223,29 +134,6 @@ TEST(PrintedTools, AMissingPrinterStopsAtTheFirstPrinterLine) {
     auto h = run_tool_with(testing::tool_screen('H'), typed("20\n"), [](ScriptedHost& host) { host.printer_unavailable_ = true; });
     EXPECT_NE(h.transcript.find("Device unavailable in line 300 of module"), std::string::npos) << h.transcript;
     EXPECT_EQ(h.printed, "");
-}
-
-// ---- K: the information screen ------------------------------------------
-
-const std::string kInfoScreen = testing::tool_case_file("orbworks", "leave");
-
-TEST(InfoScreen, ShowsEighteenLinesAndReturnsOnMOrm) {
-    for (const char* key : {"M", "m"}) {
-        auto run = run_program_with(typed("K\n") + typed(key) + typed("Q\n"));
-        EXPECT_EQ(run.transcript, menu_text() + "ENTER SELECTION: K\n\n" + kInfoScreen + menu_text() +
-                                      "ENTER SELECTION: Q\n\n")
-            << key;
-    }
-}
-
-TEST(InfoScreen, IgnoresEveryOtherKey) {
-    const auto others = typed("\nQK5") + std::vector{ext(59)};
-    auto waiting = run_program_with(typed("K\n") + others);
-    EXPECT_EQ(waiting.transcript, menu_text() + "ENTER SELECTION: K\n\n" + kInfoScreen);
-    EXPECT_EQ(waiting.screen[18], std::string(80, ' '));
-    auto left = run_program_with(typed("K\n") + others + typed("mQ\n"));
-    EXPECT_EQ(left.transcript,
-              menu_text() + "ENTER SELECTION: K\n\n" + kInfoScreen + menu_text() + "ENTER SELECTION: Q\n\n");
 }
 
 }  // namespace
