@@ -18,8 +18,8 @@ std::string info_screen() { return tool_case_file("orbworks", "leave"); }
 TEST(InfoScreen, ShowsEighteenLinesAndReturnsOnMOrm) {
     for (const char* key : {"M", "m"}) {
         auto run = run_program_with(typed("K\n") + typed(key) + typed("Q\n"));
-        EXPECT_EQ(run.transcript, menu_text() + "ENTER SELECTION: K\n\n" + info_screen() + menu_text() +
-                                      "ENTER SELECTION: Q\n\n")
+        EXPECT_EQ(run.transcript,
+                  menu_text() + "ENTER SELECTION: K\n\n" + info_screen() + menu_text() + "ENTER SELECTION: Q\n\n")
             << key;
     }
 }

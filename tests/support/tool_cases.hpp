@@ -22,9 +22,9 @@ std::filesystem::path tool_cases_folder();
 std::string tool_folder_name(const Tool& tool);
 
 struct ToolCase {
-    std::string name;                 // the case's folder
+    std::string name;  // the case's folder
     std::filesystem::path folder;
-    std::string keys;                 // typed once the tool is on the screen
+    std::string keys;                                              // typed once the tool is on the screen
     std::optional<std::string> file(std::string_view name) const;  // another file of the case, if there
 };
 
