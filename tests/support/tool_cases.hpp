@@ -24,8 +24,9 @@ std::string tool_folder_name(const Tool& tool);
 struct ToolCase {
     std::string name;  // the case's folder
     std::filesystem::path folder;
-    std::string keys;                                              // typed once the tool is on the screen
-    std::optional<std::string> file(std::string_view name) const;  // another file of the case, if there
+    std::string keys;  // typed once the tool is on the screen
+    // Another file of the case, if it is there.
+    std::optional<std::string> file(std::string_view name) const;
 };
 
 // The cases of one tool, by name; empty when its folder is missing.
