@@ -1,6 +1,7 @@
 #include "tool_cases.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
