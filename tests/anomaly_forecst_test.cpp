@@ -1,3 +1,5 @@
+// Menu F, the MA event prediction: the worked events of the orbit relation,
+// a whole orbit of MA as the next orbit, and a rerun below the old results.
 #include <gtest/gtest.h>
 
 #include "anomaly/orbit_relation.hpp"

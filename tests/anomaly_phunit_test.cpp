@@ -1,3 +1,4 @@
+// Menu E, the MA unit time: the worked values of one MA unit and a mode period.
 #include <gtest/gtest.h>
 
 #include "anomaly/ma_unit_time.hpp"

@@ -1,3 +1,4 @@
+// Menu J, the orbit number of an event time: the worked orbits.
 #include <gtest/gtest.h>
 
 #include "anomaly/orbit_relation.hpp"

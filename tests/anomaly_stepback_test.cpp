@@ -1,3 +1,5 @@
+// Menu I, a single event stepped back: the worked steps, the wrap below one hour
+// among them.
 #include <gtest/gtest.h>
 
 #include "anomaly/interval_step.hpp"

@@ -1,3 +1,5 @@
+// The menu: its screen at the start, Q and q, selections that match no tool,
+// an unreadable one, and the end of input at the selection prompt.
 #include <gtest/gtest.h>
 
 #include "scripted_host.hpp"
