@@ -46,8 +46,10 @@ build_target() {
         cxxflags+=" -fsanitize=undefined -fno-sanitize-recover=all -Wno-array-bounds"
         ldflags+=" -fsanitize=undefined"
     fi
+    # Debian's hardening flags of the target's architecture, not this machine's.
     if [ ! -f "$dir/build.ninja" ]; then
-        CXXFLAGS=$cxxflags LDFLAGS=$ldflags cmake -S "$root" -B "$dir" -G Ninja "${cmake_flags[@]}" \
+        CXXFLAGS=$cxxflags LDFLAGS=$ldflags DEB_HOST_ARCH=$(target_debian_arch "$arch") \
+            cmake -S "$root" -B "$dir" -G Ninja "${cmake_flags[@]}" \
             >"$dir/configure.log" 2>&1 || { cat "$dir/configure.log"; return 1; }
     fi
     cmake --build "$dir" --parallel "$jobs" --target orbworks orbworks_tests >"$dir/build.log" 2>&1 \

@@ -16,7 +16,7 @@ if [[ "${1:-all}" == cross ]]; then
                g++-aarch64-linux-gnu g++-i686-linux-gnu g++-s390x-linux-gnu libubsan1-i386-cross)
 elif [[ "${1:-all}" != program ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db dpkg-dev file lintian valgrind
-               clang libclang-rt-dev
+               clang libclang-rt-dev clang-format
                emscripten chromium chromium-driver python3-selenium fonts-pc)
 fi
 # A target's own libraries come from its architecture's packages (multiarch).
