@@ -33,13 +33,15 @@ else
     failed=$((failed + 1))
 fi
 
-# The terminal tests (tests/program/terminal_*.sh) are left out: they drive a
-# pseudo-terminal and tmux with waits made for a native program, and what
-# they check (key decoding, terminfo strings, screen drawing) runs here in
-# process through the unit tests. So are the soak and valgrind runs and the
-# checks of the documents, which do not depend on the machine.
-program_tests=(stream_mode batch command_line time_tools anomaly_tools printed_tools faults
-               settings standard_streams printer_faults printer_commands stream_waiting)
+# The terminal tests (tests/program/terminal_*.sh, printer_break.sh) are left
+# out: they drive a pseudo-terminal and tmux with waits made for a native
+# program, and what they check (key decoding, terminfo strings, screen
+# drawing) runs here in process through the unit tests. So are the soak,
+# valgrind and slow-printer runs and the checks of the documents, which do
+# not depend on the machine.
+program_tests=(tool_cases stream_mode stream_stand_ins stream_waiting batch batch_habits command_line
+               time_tools anomaly_tools printed_tools faults settings standard_streams
+               printer_faults printer_commands printer_paths)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
