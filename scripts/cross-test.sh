@@ -5,7 +5,7 @@
 #   cross-test.sh NATIVE-PROGRAM [TARGET...]   (targets: aarch64 i686 s390x)
 # Each target's program stays at build-cross/<target>/orbworks, with
 # build-cross/<target>/run-orbworks beside it to run it under qemu.
-# Ends with one line per target ("s390x: 531 passed, 0 failed") and a
+# Ends with one line per target ("s390x: 534 passed, 0 failed") and a
 # non-zero status when any target failed.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
