@@ -10,6 +10,7 @@ int page_take_event();
 // Suspends until the page has an event (an Asyncify import).
 void page_wait_event();
 void page_show_screen(const char* rows_utf8, int cursor_row, int cursor_col);
+void page_read_aloud(const char* text_utf8);
 void page_print(const unsigned char* bytes, int length, const char* text_utf8);
 void page_beep();
 void page_sleep(int ms);
@@ -20,7 +21,10 @@ void page_wait_restart();
 namespace orbworks {
 namespace {
 constexpr int kReportPauseMs = 300;  // the short pause of a fatal report
-}
+constexpr std::size_t kTranscriptFlushSize = 1 << 14;  // what a long run of typed-ahead keys holds back
+}  // namespace
+
+PageHost::PageHost() { transcript_.flush_to(this, kTranscriptFlushSize); }
 
 bool PageHost::deliver(KeyInbox& inbox) {
     bool any = false;
@@ -38,14 +42,25 @@ void PageHost::pump(KeyInbox& inbox, Pump mode) {
     } while (!deliver(inbox));
 }
 
-void PageHost::present(const ScreenModel& screen, bool) {
+void PageHost::present(const ScreenModel& screen, bool editing) {
+    // A prompt is read once, as the entry starts; what is typed after it
+    // comes with the line's end.
+    if (!editing || !transcript_.wrote_start_of(screen.cursor_row())) transcript_.write_partial(screen);
+    show(screen);
+}
+
+void PageHost::finish(const ScreenModel& screen) {
+    transcript_.write_last(screen);
+    show(screen);
+}
+
+void PageHost::show(const ScreenModel& screen) {
     flush_printout();
+    flush_transcript();
     const std::string rows = screen_text(screen);
     const int col = screen.cursor_col() < ScreenModel::kColumns ? screen.cursor_col() : ScreenModel::kColumns - 1;
     page_show_screen(rows.c_str(), screen.cursor_row() + 1, col + 1);
 }
-
-void PageHost::finish(const ScreenModel& screen) { present(screen, false); }
 
 void PageHost::beep() { page_beep(); }
 
@@ -60,6 +75,15 @@ void PageHost::flush_printout() {
                text.c_str());
     printed_.clear();
 }
+
+void PageHost::flush_transcript() {
+    const std::string_view text = transcript_.text();
+    if (text.empty()) return;
+    write_out(text);
+    transcript_.take(text.size());
+}
+
+void PageHost::write_out(std::string_view text) { page_read_aloud(transcript_text(text).c_str()); }
 
 void PageHost::show_end(int status, const std::string& message) {
     flush_printout();

@@ -1,21 +1,27 @@
 // The web page as the console's host: keys come from the page's key events,
 // the screen is shown in the page's screen element, LPT1 is the printout.
 // A wait for a key suspends the program (Asyncify) until the page has one,
-// so a waiting page runs no script.
+// so a waiting page runs no script. The screen's lines are also handed over
+// as a plain transcript, as they end and with each prompt the program waits
+// at, for the page to read aloud.
 #pragma once
 
 #include <string>
 
 #include "console/console_host.hpp"
+#include "screen/transcript.hpp"
 
 namespace orbworks {
 
-class PageHost : public ConsoleHost {
+class PageHost : public ConsoleHost, private TranscriptSink {
 public:
+    PageHost();
+
     void pump(KeyInbox& inbox, Pump mode) override;
     void present(const ScreenModel& screen, bool editing) override;
     void finish(const ScreenModel& screen) override;
     void beep() override;
+    Transcript* screen_transcript() override { return &transcript_; }
     bool interactive() const override { return true; }
     void pause_before_exit() override;
     std::unique_ptr<PrinterDevice> open_printer() override;
@@ -27,12 +33,20 @@ public:
     void wait_for_restart();
 
 private:
+    // What was printed and read aloud since the last time, then the screen.
+    void show(const ScreenModel& screen);
     // Hand what was printed since the last time to the page.
     void flush_printout();
     // Every event the page holds, in the order typed; false when there was none.
     bool deliver(KeyInbox& inbox);
 
+    // Hand the transcript written since the last time to the page.
+    void flush_transcript();
+    // TranscriptSink: the transcript reached its flush size while keys were typed ahead.
+    void write_out(std::string_view text) override;
+
     std::string printed_;  // LPT1 bytes not yet handed to the page
+    Transcript transcript_;
 };
 
 }  // namespace orbworks

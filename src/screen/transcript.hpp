@@ -44,6 +44,8 @@ public:
 
     // Before a wait: write the start of the cursor's line (a prompt) so far.
     void write_partial(const ScreenModel& screen);
+    // Whether the start of this row has been written (a prompt, before a wait).
+    bool wrote_start_of(int row) const { return row == partial_row_; }
     // At the end of the program: the cursor's line, if anything stands on it.
     void write_last(const ScreenModel& screen);
 
