@@ -80,7 +80,12 @@ class Page:
         self.driver = browser.driver
         self.url = url
 
-    def open(self):
+    def open(self, keep_printout=False):
+        """The page loaded afresh; the printout kept in the browser's storage
+        is forgotten first unless asked for."""
+        if not keep_printout:
+            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                        {"origin": self.url.rstrip("/"), "storageTypes": "local_storage"})
         self.driver.get(self.url)
         self.wait_idle()
         return self

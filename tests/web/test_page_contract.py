@@ -119,6 +119,7 @@ class PageContract(page_driver.PageTestCase):
         # Echo is off in the new run; the old printout is still there.
         self.type("C\n", "2.5\n")
         self.assertEqual(self.page.saved_printout(), echoed)
+        self.page.driver.find_element(By.ID, "printer-status").click()  # the printout's panel
         self.page.driver.find_element(By.ID, "clear-printout").click()
         self.assertEqual(self.page.printout(), "")
         self.assertEqual(self.page.saved_printout(), b"")
