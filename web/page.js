@@ -358,13 +358,17 @@ var Page = (function () {
     if (atEnd) printout.scrollTop = printout.scrollHeight;
   }
 
+  let printerLight = null;
   function showPrinterStatus(flash) {
     printerStatus.textContent = sheetCount === 0 ? "LPT1: nothing printed"
       : "LPT1: " + sheetCount + (sheetCount === 1 ? " sheet, " : " sheets, ") + lineCount
         + (lineCount === 1 ? " line" : " lines");
     if (flash) {
-      printerStatus.animate([{ opacity: 1 }, { opacity: 0.15 }], { duration: 600, easing: "ease-out",
-                                                                   pseudoElement: "::before" });
+      // One animation, started again: a run of prints piles up none.
+      printerLight = printerLight || printerStatus.animate([{ opacity: 1 }, { opacity: 0.15 }],
+                                                           { duration: 600, easing: "ease-out", pseudoElement: "::before" });
+      printerLight.currentTime = 0;
+      printerLight.play();
     }
   }
 
