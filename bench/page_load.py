@@ -104,6 +104,7 @@ def idle_ms(browser, page, keys, hidden=False):
         return waiting_ms(browser)
     other = browser.driver.execute_cdp_cmd("Target.createTarget", {"url": "about:blank"})["targetId"]
     try:
+        time.sleep(1)  # the change to hidden itself is not waiting
         return waiting_ms(browser)
     finally:
         browser.driver.execute_cdp_cmd("Target.closeTarget", {"targetId": other})
