@@ -172,3 +172,17 @@ class PageTestCase(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.close()
         cls.server.close()
+
+    def type(self, *keys):
+        """Each key sent once the program has taken the one before; the state after the last."""
+        for k in keys:
+            self.page.send(k)
+            self.page.wait_idle()
+        return self.page.state()
+
+
+class FreshPageTestCase(PageTestCase):
+    """Each test on the page loaded afresh."""
+
+    def setUp(self):
+        self.page.open()

@@ -17,17 +17,8 @@ LEAVE = (Keys.CONTROL, Keys.ALT, "o")
 READ_ALOUD = """return [...document.getElementById('read-aloud').children].map((line) => line.textContent);"""
 
 
-class PageAccess(page_driver.PageTestCase):
+class PageAccess(page_driver.FreshPageTestCase):
     page_dir = PAGE_DIR
-
-    def setUp(self):
-        self.page.open()
-
-    def type(self, *keys):
-        for k in keys:
-            self.page.send(k)
-            self.page.wait_idle()
-        return self.page.state()
 
     def read_aloud(self):
         return self.page.js(READ_ALOUD)

@@ -17,17 +17,8 @@ PAGE_DIR, NATIVE = sessions.args()
 MENU_LAST = "ENTER SELECTION: "
 
 
-class PageContract(page_driver.PageTestCase):
+class PageContract(page_driver.FreshPageTestCase):
     page_dir = PAGE_DIR
-
-    def setUp(self):
-        self.page.open()
-
-    def type(self, *keys):
-        for k in keys:
-            self.page.send(k)
-            self.page.wait_idle()
-        return self.page.state()
 
     def test_screen_is_25_rows_of_80_characters_with_the_cursor_after_the_prompt(self):
         s = self.page.state()

@@ -71,11 +71,6 @@ class PageLayout(page_driver.PageTestCase):
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
         self.page.js("localStorage.clear();")
 
-    def type(self, *keys):
-        for k in keys:
-            self.page.send(k)
-            self.page.wait_idle()
-
     def geometry(self):
         return self.page.js(GEOMETRY)
 
@@ -132,6 +127,28 @@ class PageLayout(page_driver.PageTestCase):
         self.assertTrue(g["cursorCell"]["inView"], g["cursorCell"])
         # The screen keeps the keyboard through the switches.
         self.assertEqual(self.page.js("return document.activeElement.id;"), "screen")
+
+    def test_the_touch_keys_stay_above_an_on_screen_keyboard(self):
+        self.emulate(UPRIGHT_PHONE)
+        self.page.open()
+        self.type("C\n")
+        # What a browser does as its on-screen keyboard opens: the visual
+        # viewport shrinks to the part above the keyboard, and says so.
+        above = 420
+        self.page.js("""Object.defineProperty(visualViewport, 'height', {get: () => arguments[0], configurable: true});
+                        visualViewport.dispatchEvent(new Event('resize'));""", above)
+        g = self.page.js("""return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => {
+            const keys = document.getElementById('touch-keys').getBoundingClientRect();
+            const s = document.getElementById('screen'), r = s.getBoundingClientRect();
+            const top = r.top + (s.dataset.cursorRow - 1) * r.height / 25;
+            done({keysTop: keys.top, keysBottom: keys.bottom, cursorTop: top, cursorBottom: top + r.height / 25,
+                  view: document.getElementById('console').getBoundingClientRect().bottom});
+        })));""")
+        self.assertLessEqual(g["keysBottom"], above + 0.5)
+        self.assertGreater(g["keysTop"], 0)
+        # The cursor's line is still in sight, between the status line and the keys.
+        self.assertLessEqual(g["cursorBottom"], g["view"] + 0.5)
+        self.assertGreaterEqual(g["cursorTop"], 0)
 
     def test_where_the_printout_is_not_beside_the_screen_printer_status_opens_it_and_esc_closes_it(self):
         self.emulate(SIZES[0])

@@ -17,17 +17,8 @@ SHEETS = "return [...document.querySelectorAll('#printout .sheet')].map((s) => s
 PRINT = """Page.print(new Uint8Array(arguments[0]), arguments[1]);"""
 
 
-class PagePrintout(page_driver.PageTestCase):
+class PagePrintout(page_driver.FreshPageTestCase):
     page_dir = PAGE_DIR
-
-    def setUp(self):
-        self.page.open()
-
-    def type(self, *keys):
-        for k in keys:
-            self.page.send(k)
-            self.page.wait_idle()
-        return self.page.state()
 
     def print_bytes(self, data):
         text = data.replace(b"\r", b"").decode("ascii")
