@@ -400,12 +400,19 @@ var Page = (function () {
     return bytes;
   }
 
+  // Every piece there is, whatever the count says.
   function forgetStored() {
     const store = storage();
     if (!store) return;
-    const pieces = +store.getItem(STORED + "pieces") || 0;
-    for (let i = 0; i < pieces; i += 1) store.removeItem(STORED + i);
-    store.removeItem(STORED + "pieces");
+    for (const key of Object.keys(store)) if (key.startsWith(STORED)) store.removeItem(key);
+  }
+
+  // The number of pieces kept: a whole number no larger than the storage
+  // could hold (anything else is not this page's doing).
+  function storedPieces(store) {
+    const pieces = Number(store.getItem(STORED + "pieces") || 0);
+    if (!Number.isInteger(pieces) || pieces < 0 || pieces > store.length) throw new Error("not a printout");
+    return pieces;
   }
 
   function keep(bytes, text) {
@@ -413,7 +420,7 @@ var Page = (function () {
     if (!storing || !store) return;
     try {
       // Read back each time: another tab of the page may have printed too.
-      let pieces = +store.getItem(STORED + "pieces") || 0;
+      let pieces = storedPieces(store);
       let piece = pieces ? JSON.parse(store.getItem(STORED + (pieces - 1))) : null;
       if (!piece || piece[0].length >= STORED_PIECE) {
         piece = ["", ""];
@@ -423,11 +430,14 @@ var Page = (function () {
       piece[1] += text;
       store.setItem(STORED + (pieces - 1), JSON.stringify(piece));
       store.setItem(STORED + "pieces", String(pieces));
-    } catch (_) {
-      // Full: a printout kept in part would be taken for the whole one.
+    } catch (e) {
+      // Full, or not the page's own: a printout kept in part would be taken
+      // for the whole one.
       storing = false;
       forgetStored();
-      printoutKept.textContent = "Too large to keep in this browser: save it to keep it.";
+      printoutKept.textContent = e.name === "QuotaExceededError"
+        ? "Too large to keep in this browser: save it to keep it."
+        : "Not kept: the browser's storage could not be read.";
     }
   }
 
@@ -439,10 +449,11 @@ var Page = (function () {
       return;
     }
     try {
-      const pieces = +store.getItem(STORED + "pieces") || 0;
+      const pieces = storedPieces(store);
       let text = "";
       for (let i = 0; i < pieces; i += 1) {
         const [bytes, shown] = JSON.parse(store.getItem(STORED + i));
+        if (typeof bytes !== "string" || typeof shown !== "string") throw new Error("not a printout");
         printed.push(fromBinary(bytes));
         text += shown;
       }
@@ -451,6 +462,7 @@ var Page = (function () {
         for (const b of printControls) b.disabled = false;
       }
     } catch (_) {
+      // What the storage holds is no printout of this page: start afresh.
       printed = [];
       printout.replaceChildren();
       sheet = null;

@@ -67,6 +67,22 @@ class PagePrintout(page_driver.FreshPageTestCase):
         self.assertEqual(self.page.js(STATUS), "LPT1: nothing printed")
         self.assertEqual(self.page.saved_printout(), b"")
 
+    def test_storage_that_holds_no_printout_of_the_page_is_forgotten(self):
+        for planted in ({"pieces": "999999999"}, {"pieces": "1", "0": "{not json"}, {"pieces": "1", "0": "[1, 2]"},
+                        {"pieces": "-1"}, {"pieces": "1", "0": '["<b>x</b>", "<img src=x onerror=alert(1)>"]'}):
+            with self.subTest(planted):
+                self.page.js("localStorage.clear(); for (const [k, v] of Object.entries(arguments[0]))"
+                             " localStorage.setItem('orbworks.lpt1.' + k, v);", planted)
+                self.page.open(keep_printout=True)
+                html = self.page.js("return document.getElementById('printout').innerHTML;")
+                self.assertNotIn("<img", html)
+                if "onerror" not in planted.get("0", ""):
+                    self.assertEqual(self.page.js(STATUS), "LPT1: nothing printed")
+                    self.assertEqual(self.page.js("return Object.keys(localStorage);"), [])
+                # The page runs and prints on.
+                self.type("F\n", "0\n", "3000\n", "P")
+                self.assertIn("FORECST", self.page.js("return document.getElementById('printout').textContent;"))
+
     def test_a_printout_too_large_to_keep_says_so_and_leaves_no_part_behind(self):
         self.type("F\n", "0\n", "3000\n", "P")
         # More than a browser keeps for one page (5 M characters in Chromium).
