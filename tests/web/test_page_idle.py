@@ -60,7 +60,10 @@ class PageIdle(page_driver.PageTestCase):
                     animated: [...new Set(c.getAnimations().flatMap((a) => a.effect.getKeyframes())
                         .flatMap((k) => Object.keys(k).filter((p) => !['offset', 'easing', 'composite', 'computedOffset'].includes(p))))]};""")
         self.assertEqual(blink, {"willChange": "opacity", "running": ["running"], "animated": ["opacity"]})
-        # Waiting restyles and lays out nothing (a blink that restyled would do so twice a second at least).
+        # Waiting restyles and lays out nothing (a blink that restyled would do so twice a second at least),
+        # once the font has come and the layout that follows it is done.
+        self.page.wait_for(lambda s: self.page.js("return document.fonts.status === 'loaded';"), "the font loaded")
+        self.page.js("return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));")
         before = self.metric("RecalcStyleCount"), self.metric("LayoutCount")
         time.sleep(3)
         after = self.metric("RecalcStyleCount"), self.metric("LayoutCount")
