@@ -229,6 +229,7 @@ var Page = (function () {
   viewToggle.addEventListener("click", () => {
     wholeChosen = viewToggle.getAttribute("aria-pressed") !== "true";
     fit();
+    if (running) screen.focus({ preventScroll: true });
   });
   new ResizeObserver(fit).observe(consoleView);
   document.fonts.ready.then(() => { cellShape = null; fit(); });

@@ -6,6 +6,8 @@ held upright, and the printout beside the screen where the width allows."""
 
 import unittest
 
+from selenium.webdriver.common.by import By
+
 import page_driver
 import sessions
 
@@ -115,13 +117,15 @@ class PageLayout(page_driver.PageTestCase):
         self.type("\n")
         self.assertTrue(self.geometry()["cursorCell"]["inView"])
 
-        toggle = "document.getElementById('view-toggle').click(); return document.getElementById('view-toggle')" \
-                 ".getAttribute('aria-pressed');"
-        self.assertEqual(self.page.js(toggle), "true")
+        def toggle():  # a real click, which would give the control the focus
+            self.page.driver.find_element(By.ID, "view-toggle").click()
+            return self.page.js("return document.getElementById('view-toggle').getAttribute('aria-pressed');")
+
+        self.assertEqual(toggle(), "true")
         g = self.geometry()
         self.assertTrue(g["screen"]["inView"], g["screen"])
         self.assertLessEqual(g["sideways"], 0)
-        self.assertEqual(self.page.js(toggle), "false")
+        self.assertEqual(toggle(), "false")
         g = self.geometry()
         self.assertGreaterEqual(g["cellHeight"], LEGIBLE_CELL_PX - 0.01)
         self.assertTrue(g["cursorCell"]["inView"], g["cursorCell"])
