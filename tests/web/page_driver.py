@@ -90,6 +90,18 @@ class Page:
         self.wait_idle()
         return self
 
+    def emulate(self, width, height, touch=False, ratio=1):
+        """A device's exact metrics (CSS pixels, device pixels to one), a
+        mobile browser's viewport and touch where it has touch."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+
+    def emulate_none(self):
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 

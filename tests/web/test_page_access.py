@@ -79,6 +79,13 @@ class PageAccess(page_driver.FreshPageTestCase):
         self.assertEqual(self.page.driver.execute_async_script(serious), [])
         self.page.js("document.getElementById('printer-status').click();")  # the printout's panel open
         self.assertEqual(self.page.driver.execute_async_script(serious), [])
+        # A phone held upright: the touch keys, the view control, the view that follows the cursor.
+        self.page.emulate(390, 844, touch=True, ratio=3)
+        try:
+            self.page.js("document.getElementById('printer-status').click();")  # closed again
+            self.assertEqual(self.page.driver.execute_async_script(serious), [])
+        finally:
+            self.page.emulate_none()
         unnamed = self.page.js("""return [...document.querySelectorAll('button, [tabindex]')]
             .filter((e) => !(e.getAttribute('aria-label') || e.getAttribute('aria-labelledby') || e.textContent.trim()))
             .map((e) => e.outerHTML);""")

@@ -61,16 +61,10 @@ class PageLayout(page_driver.PageTestCase):
 
     def emulate(self, size):
         _, width, height, touch, ratio = size
-        driver = self.page.driver
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch})
-        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                               {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+        self.page.emulate(width, height, touch, ratio)
 
     def tearDown(self):
-        driver = self.page.driver
-        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.page.emulate_none()
         self.page.js("localStorage.clear();")
 
     def geometry(self):
