@@ -52,3 +52,4 @@ add_custom_command(OUTPUT ${ORBWORKS_PAGE_DIR}/pc-font.ttf ${ORBWORKS_PAGE_DIR}/
                    DEPENDS ${PAGE_FONT} ${PAGE_FONT_LICENCE})
 list(APPEND PAGE_OUTPUTS ${ORBWORKS_PAGE_DIR}/pc-font.ttf ${ORBWORKS_PAGE_DIR}/pc-font-licence.txt)
 add_custom_target(page_files ALL DEPENDS ${PAGE_OUTPUTS})
+include(${PAGE_ASSETS}/page_bundle.cmake)

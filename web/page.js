@@ -1,7 +1,7 @@
 // The page's script: the screen element, the key events in the order typed,
-// the lines read aloud, the printout, the layout and the controls. The program (orbworks.js) calls `Page`
-// through page_library.js; it runs only when it has something to do and
-// waits, suspended, for the next key.
+// the lines read aloud, the printout, the layout and the controls. The
+// program (orbworks.js) calls `Page` through page_library.js; it runs only
+// when it has something to do and waits, suspended, for the next key.
 var Page = (function () {
   "use strict";
 
@@ -39,9 +39,11 @@ var Page = (function () {
     return KEY_TAG | (k.ch << 8) | k.scan;
   }
 
+  let taken = () => {};   // tells the program that events wait
   function offer(code) {
     if (!running) return;
     events.push(code);
+    taken();
     screen.removeAttribute("data-waiting");
     if (wakeProgram) {
       const wake = wakeProgram;
@@ -59,7 +61,11 @@ var Page = (function () {
   const MAX_PASTE = 4096;
 
   function typeText(text) {
-    for (const c of [...text.replace(/\r\n?/g, "\n")].slice(0, MAX_PASTE)) {
+    // Cut before the text is spread into characters, or a paste of many
+    // megabytes is copied whole first. No key takes more than two code
+    // units (a CR LF, a character beyond 16 bits), so this keeps them all.
+    const kept = text.slice(0, 2 * MAX_PASTE).replace(/\r\n?/g, "\n");
+    for (const c of [...kept].slice(0, MAX_PASTE)) {
       offerKey(c === "\n" ? { ch: 13, scan: 0 } : { text: c });
     }
   }
@@ -278,6 +284,12 @@ var Page = (function () {
     const now = performance.now();
     if (now - lastBeep < 150) return;
     lastBeep = now;
+    // Sounded once the program has gone on: setting up the sound the first
+    // time takes longer than a burst of keys.
+    setTimeout(sound, 0);
+  }
+
+  function sound() {
     try {
       tone = tone || new AudioContext();
       const osc = tone.createOscillator();
@@ -595,8 +607,11 @@ var Page = (function () {
   screen.focus({ preventScroll: true });
 
   return {
-    takeEvent() {
-      return events.length ? events.shift() : -1;
+    whenTaken(tell) {
+      taken = tell;
+    },
+    takeEvents(most) {
+      return events.splice(0, most);
     },
     whenEvent(wake) {
       if (events.length) {

@@ -126,4 +126,14 @@ void StreamHost::write_out(std::string_view text) {
 
 std::unique_ptr<PrinterDevice> StreamHost::open_printer() { return open_configured_printer(); }
 
+std::size_t StreamHost::break_sources(int (&fds)[PrinterWaitWatch::kMostDescriptors]) {
+    fds[0] = signal_wake_fd();
+    return fds[0] >= 0 ? 1 : 0;
+}
+
+void StreamHost::look_for_break(KeyInbox& inbox) {
+    drain_signal_wake();  // whatever signal woke the wait, it sleeps again
+    pump(inbox, Pump::Watch);
+}
+
 }  // namespace orbworks

@@ -24,6 +24,9 @@ public:
     Transcript* screen_transcript() override { return &transcript_; }
     bool interactive() const override { return false; }
     std::unique_ptr<PrinterDevice> open_printer() override;
+    // Only SIGINT brings a Break to a stream: the signals' wake-up is watched.
+    std::size_t break_sources(int (&fds)[PrinterWaitWatch::kMostDescriptors]) override;
+    void look_for_break(KeyInbox& inbox) override;
 
 private:
     [[gnu::noinline]] void read_input(KeyInbox& inbox, Pump mode);

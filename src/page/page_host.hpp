@@ -6,6 +6,7 @@
 // at, for the page to read aloud.
 #pragma once
 
+#include <csignal>
 #include <string>
 
 #include "console/console_host.hpp"
@@ -33,9 +34,10 @@ public:
     void wait_for_restart();
 
 private:
-    // What was printed and read aloud since the last time, then the screen.
-    void show(const ScreenModel& screen);
-    // Hand what was printed since the last time to the page.
+    // The page draws only while the program is suspended, so the screen,
+    // the printout and the lines to read aloud are handed over then: once
+    // per wait, not once per prompt of a burst of keys typed ahead.
+    void show_on_page();
     void flush_printout();
     // Every event the page holds, in the order typed; false when there was none.
     bool deliver(KeyInbox& inbox);
@@ -45,6 +47,11 @@ private:
     // TranscriptSink: the transcript reached its flush size while keys were typed ahead.
     void write_out(std::string_view text) override;
 
+    // Set by the page when it takes an event, so that a step boundary with
+    // nothing new costs one load, not a call into the page.
+    volatile std::sig_atomic_t events_waiting_ = 1;
+    ScreenModel shown_;
+    bool screen_due_ = false;
     std::string printed_;  // LPT1 bytes not yet handed to the page
     Transcript transcript_;
 };
