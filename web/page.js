@@ -253,8 +253,18 @@ var Page = (function () {
   // keeps its last lines only.
   const READ_ALOUD_LINES = 200;
   let readingLine = null;  // the line whose start (a prompt) was read
+  const toRead = [];       // handed over while the program runs on (keys typed ahead)
 
+  // The lines come in pieces during a burst of typed-ahead keys; they go
+  // into the log once, when the screen is shown.
   function readAloud(text) {
+    toRead.push(text);
+  }
+
+  function readAloudNow() {
+    if (!toRead.length) return;
+    const text = toRead.join("");
+    toRead.length = 0;
     let pieces = text.split("\n");
     if (pieces.length > READ_ALOUD_LINES) {
       pieces = pieces.slice(-READ_ALOUD_LINES);
@@ -618,10 +628,12 @@ var Page = (function () {
         queueMicrotask(wake);
         return;
       }
+      readAloudNow();
       wakeProgram = wake;
       screen.dataset.waiting = "key";
     },
     showScreen(text, row, col) {
+      readAloudNow();
       rows.data = text;
       screen.dataset.cursorRow = row;
       screen.dataset.cursorCol = col;
@@ -633,6 +645,7 @@ var Page = (function () {
     print,
     beep,
     showEnd(code, message) {
+      readAloudNow();
       running = false;
       events.length = 0;
       wakeProgram = null;
