@@ -15,6 +15,9 @@ import sessions
 PAGE_DIR, NATIVE = sessions.args()
 
 MENU_LAST = "ENTER SELECTION: "
+# The menu's screen as the other tests read it.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screens", "menu.txt")) as f:
+    MENU = f.read().split("\n")[:-1]
 
 
 class PageContract(page_driver.FreshPageTestCase):
@@ -25,7 +28,7 @@ class PageContract(page_driver.FreshPageTestCase):
         rows = s["text"].split("\n")
         self.assertEqual(len(rows), 25)
         self.assertEqual({len(r) for r in rows}, {80})
-        self.assertEqual(rows[0].rstrip(), "     Prepared by KWTRIX, Vornhaven, QX")
+        self.assertEqual(rows[:23], [line.ljust(80) for line in MENU])
         self.assertEqual(rows[23], MENU_LAST.ljust(80))
         self.assertEqual(rows[24], " " * 80)
         self.assertEqual((s["row"], s["col"], s["state"], s["exit"]), (24, len(MENU_LAST) + 1, "running", None))
@@ -234,6 +237,15 @@ class PageFont(unittest.TestCase):
         self.assertEqual(sorted(hex(g) for g in missing), [])
         with open(os.path.join(PAGE_DIR, "pc-font-licence.txt")) as f:
             self.assertIn("CC-BY-SA-4.0", f.read())
+
+
+class PageInstructions(unittest.TestCase):
+    def test_the_instructions_file_comes_with_the_page_and_the_page_links_it(self):
+        source = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "ORBWORKS.TXT")
+        with open(os.path.join(PAGE_DIR, "ORBWORKS.TXT"), "rb") as shipped, open(source, "rb") as original:
+            self.assertEqual(shipped.read(), original.read())
+        with open(os.path.join(PAGE_DIR, "index.html")) as f:
+            self.assertIn('href="ORBWORKS.TXT"', f.read())
 
 
 if __name__ == "__main__":
