@@ -3,7 +3,7 @@
 #include "anomaly/orbit_relation.hpp"
 #include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 namespace orbworks {
 namespace {

@@ -8,7 +8,7 @@
 #include "arithmetic/extended.hpp"
 #include "console/program_end.hpp"
 #include "numbers/entry_reading.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 namespace orbworks {
 namespace {
