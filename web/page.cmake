@@ -35,9 +35,11 @@ target_link_options(orbworks_page PRIVATE
   --js-library ${PAGE_ASSETS}/page_library.js)
 set_property(TARGET orbworks_page APPEND PROPERTY LINK_DEPENDS ${PAGE_ASSETS}/page_library.js)
 
-# The page's own files beside the program.
-set(PAGE_FILES index.html page.js page_keys.js page.css)
-set(PAGE_OUTPUTS)
+# The page's own files beside the program, and its key script.
+set(PAGE_FILES index.html page.js page.css)
+set(PAGE_KEYS_DIR ${ORBWORKS_PAGE_DIR})
+include(${PAGE_ASSETS}/page_keys.cmake)
+set(PAGE_OUTPUTS ${PAGE_KEYS_DIR}/page_keys.js)
 foreach(file ${PAGE_FILES})
   add_custom_command(OUTPUT ${ORBWORKS_PAGE_DIR}/${file}
                      COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_ASSETS}/${file} ${ORBWORKS_PAGE_DIR}/${file}
