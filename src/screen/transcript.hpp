@@ -23,9 +23,7 @@ class Transcript {
 public:
     static constexpr int kColumns = 80;  // the screen's width
 
-    // The screen's row ended: its first `extent` characters and "\n". The
-    // row's cells are copied whole (a fixed size, no call) and its extent
-    // counted: the line end is a few instructions.
+    // The screen's row ended: its first `extent` characters and "\n".
     void line_ended(int row, const unsigned char* cells, int extent) {
         if (capacity_ - size_ < kRowRoom) [[unlikely]]
             make_room();
@@ -34,7 +32,7 @@ public:
             return;
         }
         char* at = text_.get() + size_;
-        std::memcpy(at, cells, kColumns);
+        std::memcpy(at, cells, static_cast<std::size_t>(extent));
         at[extent] = '\n';
         size_ += static_cast<std::size_t>(extent) + 1;
     }
