@@ -47,7 +47,7 @@ public:
             return;
         }
         Line& l = line(row_);
-        std::memcpy(l.cells.data() + col_, text.data(), text.size());
+        copy_item(l.cells.data() + col_, text.data(), text.size());
         col_ += static_cast<int>(text.size());
         if (l.extent < col_) l.extent = col_;
     }
@@ -76,6 +76,33 @@ private:
         std::array<unsigned char, kColumns> cells;
         int extent;
     };
+
+    // An output item's characters into a row, in place: items are a few to
+    // some tens of characters, and a call of memcpy costs more than copying
+    // them in overlapping words (the screen session's figures are in
+    // bench/README.md).
+    static void copy_item(unsigned char* to, const char* from, std::size_t n) {
+        if (n >= 16) {
+            for (std::size_t at = 0; at + 16 < n; at += 16) copy_word<16>(to + at, from + at);
+            copy_word<16>(to + n - 16, from + n - 16);
+        } else if (n >= 8) {
+            copy_word<8>(to, from);
+            copy_word<8>(to + n - 8, from + n - 8);
+        } else if (n >= 4) {
+            copy_word<4>(to, from);
+            copy_word<4>(to + n - 4, from + n - 4);
+        } else if (n > 0) {
+            to[0] = static_cast<unsigned char>(from[0]);
+            to[n / 2] = static_cast<unsigned char>(from[n / 2]);
+            to[n - 1] = static_cast<unsigned char>(from[n - 1]);
+        }
+    }
+    template <std::size_t W>
+    static void copy_word(unsigned char* to, const char* from) {
+        unsigned char word[W];
+        std::memcpy(word, from, W);
+        std::memcpy(to, word, W);
+    }
 
     Line& line(int row) { return lines_[order_[row]]; }
     const Line& line(int row) const { return lines_[order_[row]]; }

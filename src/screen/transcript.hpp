@@ -23,7 +23,10 @@ class Transcript {
 public:
     static constexpr int kColumns = 80;  // the screen's width
 
-    // The screen's row ended: its first `extent` characters and "\n".
+    // The screen's row ended: its first `extent` characters and "\n". The
+    // row is copied whole, a fixed size without a call, and its extent
+    // counted: with the item copies of the screen model, a tenth of the
+    // screen session's time (bench/README.md).
     void line_ended(int row, const unsigned char* cells, int extent) {
         if (capacity_ - size_ < kRowRoom) [[unlikely]]
             make_room();
@@ -32,7 +35,7 @@ public:
             return;
         }
         char* at = text_.get() + size_;
-        std::memcpy(at, cells, static_cast<std::size_t>(extent));
+        std::memcpy(at, cells, kColumns);
         at[extent] = '\n';
         size_ += static_cast<std::size_t>(extent) + 1;
     }
