@@ -376,7 +376,7 @@ TEST(Batch, RefusesAnEntryWithThePromptsWord) {
 }
 
 TEST(Batch, ReadsEntriesAsThePromptDoes) {
-    EXPECT_EQ(run({"forecst", "0", "3000"}).out, run({"forecst", "", " 3 000 "}).out);
+    EXPECT_EQ(run({"forecst", "0", "3000"}).out, run({"forecst", "0.", " 3000\t"}).out);
     EXPECT_EQ(run({"forecst", "128", "3000"}).out, run({"forecst", "&H80", "3000%"}).out);
     EXPECT_EQ(run({"unfold", "1000"}).out, run({"unfold", "1E3"}).out);
     EXPECT_EQ(run({"unfold", "-0.25"}).out, "                            -1 HOURS,   45 MINUTES,   0 SECONDS\n");
@@ -393,19 +393,78 @@ TEST(Batch, RefusesABadCommandLine) {
         {{"unfold", "1", "2"}, "orbworks: unfold: takes 1 entry (decimal hours), not 2"},
         {{"unfold", "--", "--json"}, "orbworks: unfold: decimal hours: Redo from start"},
         {{"forecst", "--count", "2", "0", "3000"}, "orbworks: forecst: takes no --count"},
-        {{"stepback", "--count", "0", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number from 1 to 10000, not '0'"},
-        {{"stepback", "--count", "2x", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number from 1 to 10000, not '2x'"},
+        {{"stepback", "--count", "0", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number from 1 to 8388608, not '0'"},
+        {{"stepback", "--count", "2x", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number from 1 to 8388608, not '2x'"},
         {{"stepback", "2", "0", "0", "--count"}, "orbworks: stepback: --count needs a number"},
         {{"stepback", "--count", "2", "--count", "3", "2", "0", "0"}, "orbworks: stepback: --count is given twice"},
         {{"unfold", "--json", "--json", "1"}, "orbworks: unfold: --json is given twice"},
         {{"unfold", "--verbose", "1"}, "orbworks: unfold: unknown option '--verbose'"},
         {{"foldup", "1", "2", "--", "--count", "3"}, "orbworks: foldup: takes 3 entries (hours, minutes, seconds), not 4"},
+        {{"stepback", "--count", "8388609", "2", "0", "0"},
+         "orbworks: stepback: --count takes a whole number from 1 to 8388608, not '8388609'"},
+        {{"stepback", "--count=", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number"},
+        {{"unfold", "--json=yes", "1"}, "orbworks: unfold: --json takes no value"},
+        {{"unfold", "--=1", "1"}, "orbworks: unfold: unknown option '--=1'"},
+        {{"unfold", "--help=1", "1"}, "orbworks: unfold: unknown option '--help=1'"},
+        {{"unfold", "--", "-h"}, "orbworks: unfold: decimal hours: Redo from start"},
+        // Forms a prompt reads but a command line refuses.
+        {{"unfold", ""}, "orbworks: unfold: decimal hours: an empty entry\n"},
+        {{"unfold", " \t "}, "orbworks: unfold: decimal hours: an empty entry\n"},
+        {{"unfold", "-"}, "orbworks: unfold: decimal hours: '-' has no digits\n"},
+        {{"unfold", "+"}, "orbworks: unfold: decimal hours: '+' has no digits\n"},
+        {{"unfold", "-."}, "orbworks: unfold: decimal hours: '-.' has no digits\n"},
+        {{"unfold", "E5"}, "orbworks: unfold: decimal hours: 'E5' has no digits\n"},
+        {{"unfold", "&H"}, "orbworks: unfold: decimal hours: '&H' has no digits\n"},
+        {{"unfold", "&"}, "orbworks: unfold: decimal hours: '&' has no digits\n"},
+        {{"unfold", "1 2"}, "orbworks: unfold: decimal hours: '1 2' has a blank inside the number\n"},
+        {{"unfold", "- 5"}, "orbworks: unfold: decimal hours: '- 5' has a blank inside the number\n"},
+        {{"unfold", "5E"}, "orbworks: unfold: decimal hours: '5E' has an exponent without digits\n"},
+        {{"unfold", "5D-"}, "orbworks: unfold: decimal hours: '5D-' has an exponent without digits\n"},
+        {{"forecst", "0", ""}, "orbworks: forecst: orbit: an empty entry\n"},
     };
     for (const Case& c : cases) {
         const Batch b = run(c.args);
         EXPECT_EQ(b.status, 2) << c.message;
         EXPECT_EQ(b.out, "");
         EXPECT_TRUE(b.err.starts_with(c.message)) << b.err;
+    }
+}
+
+TEST(Batch, TakesTheOptionHabitsAndTheFormsItStillReads) {
+    EXPECT_EQ(run({"stepback", "--count=3", "2", "0", "0"}).out, run({"stepback", "--count", "3", "2", "0", "0"}).out);
+    EXPECT_EQ(run({"unfold", "1.5D0"}).out, run({"unfold", " 1.5 "}).out);
+    EXPECT_EQ(run({"unfold", "&O17"}).out, run({"unfold", "15%"}).out);
+    EXPECT_EQ(run({"unfold", "-0.25"}).status, 0);
+    EXPECT_EQ(run({"unfold", "1E-99"}).status, 0);  // too small for a single: 0, as at a prompt
+}
+
+// COMMAND --help (or -h, wherever it stands before --): the usage, the
+// entries by name and an example with the lines it gives.
+TEST(Batch, EachCommandHasItsOwnHelp) {
+    for (const orbworks::Tool* tool : tool_list()) {
+        if (tool->command.empty()) continue;
+        const std::string name(tool->command);
+        SCOPED_TRACE(name);
+        const Batch help = run({name, "--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        EXPECT_TRUE(help.out.starts_with("Usage: orbworks " + name + " ")) << help.out;
+        for (const ToolEntry& entry : tool->entries) {
+            EXPECT_NE(help.out.find("\n  " + std::string(entry.label) + " "), std::string::npos) << entry.label;
+        }
+        EXPECT_EQ(help.out.find("--count") != std::string::npos, tool->counted);
+        // The example's lines are the command's own.
+        std::vector<std::string> example{name};
+        std::istringstream words{std::string(tool->example)};
+        for (std::string w; words >> w;) example.push_back(w);
+        const Batch shown = run(example);
+        ASSERT_EQ(shown.status, 0);
+        std::string indented;
+        for (const std::string& line : split_lines(shown.out, "\n")) indented += "  " + line + "\n";
+        EXPECT_TRUE(help.out.ends_with("$ orbworks " + name + " " + std::string(tool->example) + "\n" + indented));
+        EXPECT_EQ(run({name, "1", "-h", "x"}).out, help.out);
+        std::istringstream lines(help.out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
     }
 }
 

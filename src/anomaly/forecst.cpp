@@ -123,6 +123,7 @@ extern constinit const Tool kForecst{
     .command = "forecst",
     .synopsis = "MA ORBIT",
     .summary = "day and time of an MA event",
+    .example = "0 3000",
     .entries = kEntries,
     .results = forecst_results,
 };

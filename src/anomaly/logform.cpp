@@ -119,6 +119,7 @@ extern constinit const Tool kLogform{
     .command = "logform",
     .synopsis = "MA-EVENT H M S ORBIT",
     .summary = "event sheet blocks, as printed",
+    .example = "128 12 34 56 3000",
     .entries = kEntries,
     .counted = true,
     .channel = Printer,

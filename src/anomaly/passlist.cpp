@@ -137,6 +137,7 @@ extern constinit const Tool kPasslist{
     .command = "passlist",
     .synopsis = "MA-EVENT H M S ORBIT",
     .summary = "event list blocks, as printed",
+    .example = "128 12 34 56 3000",
     .entries = kEntries,
     .counted = true,
     .channel = Printer,

@@ -63,6 +63,7 @@ extern constinit const Tool kPhunit{
     .command = "phunit",
     .synopsis = "ORBITS-PER-DAY MA-UNITS",
     .summary = "time of one MA unit and a mode period",
+    .example = "2.097 16",
     .entries = kEntries,
     .results = phunit_results,
 };

@@ -90,6 +90,7 @@ extern constinit const Tool kRevfind{
     .command = "revfind",
     .synopsis = "H M S JULIAN-DAY MA",
     .summary = "orbit numbers of an event time",
+    .example = "12 34 56 1431 128",
     .entries = kEntries,
     .results = revfind_results,
 };

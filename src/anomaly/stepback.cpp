@@ -91,6 +91,7 @@ extern constinit const Tool kStepback{
     .command = "stepback",
     .synopsis = "H M S",
     .summary = "event times a standard interval back",
+    .example = "12 34 56",
     .entries = kTimePeriodEntries,
     .counted = true,
     .results = stepback_results,

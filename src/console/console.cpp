@@ -23,11 +23,18 @@ std::string hex4(unsigned v) {
 
 }  // namespace
 
-Console::Console(ConsoleHost& host) : host_(host), printer_([&host] { return host.open_printer(); }) {
+Console::Console(ConsoleHost& host)
+    : host_(host), printer_([this] {
+          std::unique_ptr<PrinterDevice> device = host_.open_printer();
+          device->watch_while_waiting(this);
+          return device;
+      }) {
     screen_.set_transcript(host.screen_transcript());
 }
 
-Console::~Console() = default;
+// A printer still open (the program left by an exception) closes without
+// the watch: the console it would ask is going.
+Console::~Console() { printer_.stop_watching(); }
 
 // ---- keyboard ----------------------------------------------------------
 
@@ -64,6 +71,15 @@ void Console::watched(Watched w) {
 }
 
 void Console::end_of_input() { input_ended_ = true; }
+
+bool Console::break_came() {
+    // Keys that come meanwhile are queued as at any step; a Pause or an
+    // echo switch waits for the next step.
+    host_.look_for_break(*this);
+    if (pending_breaks_ == 0) return false;
+    echo_ = false;  // the printer does not take characters: the report is not echoed to it
+    return true;
+}
 
 void Console::act_on_watched() {
     if (pending_breaks_) break_stop();
@@ -317,6 +333,8 @@ void Console::report_char(unsigned char c) {
         printer_.put(c);
     } catch (const PrinterFault&) {
         echo_ = false;  // the report itself must get out
+    } catch (const PrinterWaitBroken&) {
+        echo_ = false;  // the user does not want to wait for the printer
     }
 }
 
@@ -326,6 +344,8 @@ void Console::report_new_line() {
     try {
         printer_.end_line();
     } catch (const PrinterFault&) {
+        echo_ = false;
+    } catch (const PrinterWaitBroken&) {
         echo_ = false;
     }
 }

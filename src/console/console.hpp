@@ -44,7 +44,7 @@ public:
 
 class LineEditor;
 
-class Console : private KeyInbox {
+class Console : private KeyInbox, private PrinterWaitWatch {
 public:
     // Keys typed ahead that a terminal's keyboard buffer holds.
     static constexpr std::size_t kKeyBufferSize = 4096;
@@ -75,6 +75,8 @@ public:
     // The input ended while an entry was still expected.
     [[noreturn]] void input_lost();
     [[noreturn]] void fatal_stop(std::string_view message, int line_number);
+    // A Break: "*Break*", and the end as after a fault report.
+    [[noreturn]] void break_stop();
 
     const ScreenModel& screen() const { return screen_; }
     bool print_echo() const { return echo_; }
@@ -86,6 +88,11 @@ private:
     void keys(const Key* typed, std::size_t n) override;
     void watched(Watched w) override;
     void end_of_input() override;
+
+    // PrinterWaitWatch: a printer waiting for its device watches the
+    // host's Break sources.
+    std::size_t wake_descriptors(int (&fds)[kMostDescriptors]) override { return host_.break_sources(fds); }
+    bool break_came() override;
 
     // One step boundary: act on break, pause and echo requests. Almost
     // every step finds nothing to do: two tests, at every output item.
@@ -108,7 +115,6 @@ private:
     double prompt_number(std::string_view literal, Question question, Precision precision);
     void show_prompt(std::string_view literal, Question question);
     void refuse_entry(const char* message);
-    [[noreturn]] void break_stop();
     // The end of every report: on a console the key wait with its prompt, then the exit.
     [[noreturn]] void finish_report(int status);
     [[noreturn]] void leave(int status, std::string message = {});

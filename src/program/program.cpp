@@ -2,6 +2,7 @@
 
 #include "arithmetic/extended.hpp"
 #include "menu/menu.hpp"
+#include "printer/printer_device.hpp"
 #include "program/tool_list.hpp"
 
 namespace orbworks {
@@ -15,6 +16,8 @@ ProgramEnd run_to_end(Console& con, const std::function<void()>& body) {
             con.fatal_stop(fault.message, con.section());
         } catch (const PrinterFault& fault) {
             con.fatal_stop(fault.message, con.section());
+        } catch (const PrinterWaitBroken&) {
+            con.break_stop();
         } catch (const InputEnded&) {
             con.input_lost();
         }

@@ -47,6 +47,7 @@ extern constinit const Tool kFoldup{
     .command = "foldup",
     .synopsis = "H M S",
     .summary = "total seconds and decimal hours",
+    .example = "1 30 0",
     .entries = kTimePeriodEntries,
     .results = foldup_results,
 };

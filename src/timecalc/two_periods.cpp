@@ -108,6 +108,7 @@ extern constinit const Tool kSumtimes{
     .command = "sumtimes",
     .synopsis = "H M S H2 M2 S2",
     .summary = "the sum of two periods",
+    .example = "1 2 3 4 5 6",
     .entries = kTwoPeriodEntries,
     .results = [](const ToolEntries& e, int, ResultSheet& sheet) { two_period_results(e, sheet, Combine::Sum); },
 };
@@ -119,6 +120,7 @@ extern constinit const Tool kDiftimes{
     .command = "diftimes",
     .synopsis = "H M S H2 M2 S2",
     .summary = "the first period less the second",
+    .example = "1 0 0 2 30 0",
     .entries = kTwoPeriodEntries,
     .results = [](const ToolEntries& e, int, ResultSheet& sheet) {
         two_period_results(e, sheet, Combine::Difference);

@@ -41,6 +41,7 @@ extern constinit const Tool kUnfold{
     .command = "unfold",
     .synopsis = "DECIMAL-HOURS",
     .summary = "decimal hours to hours, min., sec.",
+    .example = "1.1",
     .entries = kEntries,
     .results = unfold_results,
 };
