@@ -12,7 +12,7 @@ export NODE_PATH ?= /usr/share/nodejs
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all configure configure-tests run test layers fuzz install uninstall package clean web web-run
+.PHONY: all configure configure-tests run test layers fuzz install uninstall package clean web web-run format format-check
 
 all: configure
 	cmake --build $(BUILD)
@@ -71,6 +71,16 @@ web:
 # Serves the page's files, and nothing else, on this machine only.
 web-run: web
 	/usr/bin/python3 scripts/serve_page.py $(WEB_BUILD) $(WEB_PORT)
+
+# The C++ layout of .clang-format: format lays out every file of src, tests,
+# bench and fuzz; format-check lists the files it would change and fails.
+format:
+	@bash scripts/install-deps.sh
+	bash scripts/check-format.sh --fix
+
+format-check:
+	@bash scripts/install-deps.sh
+	bash scripts/check-format.sh
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD) $(WEB_CMAKE)

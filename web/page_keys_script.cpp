@@ -21,14 +21,17 @@ struct BrowserKey {
     NamedKey key;
 };
 constexpr BrowserKey kBrowserKeys[] = {
-    {"F1", NamedKey::F1},         {"F2", NamedKey::F2},           {"F3", NamedKey::F3},
-    {"F4", NamedKey::F4},         {"F5", NamedKey::F5},           {"F6", NamedKey::F6},
-    {"F7", NamedKey::F7},         {"F8", NamedKey::F8},           {"F9", NamedKey::F9},
-    {"F10", NamedKey::F10},       {"F11", NamedKey::F11},         {"F12", NamedKey::F12},
-    {"ArrowUp", NamedKey::Up},    {"ArrowDown", NamedKey::Down},  {"ArrowLeft", NamedKey::Left},
-    {"ArrowRight", NamedKey::Right}, {"Home", NamedKey::Home},    {"End", NamedKey::End},
-    {"PageUp", NamedKey::PgUp},   {"PageDown", NamedKey::PgDn},   {"Insert", NamedKey::Ins},
-    {"Delete", NamedKey::Del},
+    {"F1", NamedKey::F1},          {"F2", NamedKey::F2},
+    {"F3", NamedKey::F3},          {"F4", NamedKey::F4},
+    {"F5", NamedKey::F5},          {"F6", NamedKey::F6},
+    {"F7", NamedKey::F7},          {"F8", NamedKey::F8},
+    {"F9", NamedKey::F9},          {"F10", NamedKey::F10},
+    {"F11", NamedKey::F11},        {"F12", NamedKey::F12},
+    {"ArrowUp", NamedKey::Up},     {"ArrowDown", NamedKey::Down},
+    {"ArrowLeft", NamedKey::Left}, {"ArrowRight", NamedKey::Right},
+    {"Home", NamedKey::Home},      {"End", NamedKey::End},
+    {"PageUp", NamedKey::PgUp},    {"PageDown", NamedKey::PgDn},
+    {"Insert", NamedKey::Ins},     {"Delete", NamedKey::Del},
 };
 
 std::string table() {

@@ -24,8 +24,9 @@ using Args = std::span<const std::string_view>;
 constexpr int kMaxCount = 1 << 23;
 constexpr std::size_t kMaxEntryLength = 255;  // what a prompt takes
 
-// A bad command line names the command first.
-std::string about(std::string_view command, std::string_view what) {
+// A refusal's message with the command's name in front, as every message of
+// a bad command line or entry starts: "forecst: takes no --count".
+std::string with_command(std::string_view command, std::string_view what) {
     return std::string(command) + ": " + std::string(what);
 }
 
@@ -62,7 +63,7 @@ Request parse(const Tool& tool, Args rest, std::ostream& err) {
         }
     }
     auto fail = [&](std::string_view what) {
-        request.refused = refuse(err, about(tool.command, what));
+        request.refused = refuse(err, with_command(tool.command, what));
         return request;
     };
     bool options = true, count_given = false;
@@ -205,7 +206,7 @@ bool is_batch_command(std::string_view name) { return tool_for_command(name) != 
 
 int run_batch_command(std::string_view name, Args rest, std::ostream& out, std::ostream& err) {
     const Tool* tool = tool_for_command(name);
-    if (!tool) return refuse(err, about(name, "not a batch command"));
+    if (!tool) return refuse(err, with_command(name, "not a batch command"));
     const Request request = parse(*tool, rest, err);
     if (request.refused) return request.refused;
     if (request.help) {
@@ -220,7 +221,7 @@ int run_batch_command(std::string_view name, Args rest, std::ostream& out, std::
         const ToolEntry& entry = tool->entries[i];
         const std::string_view text = request.entries[i];
         if (text.size() > kMaxEntryLength) {
-            return refuse(err, about(tool->command, std::string(entry.label) + ": longer than 255 characters"));
+            return refuse(err, with_command(tool->command, std::string(entry.label) + ": longer than 255 characters"));
         }
         const NumberReading reading = read_number_entry(text, entry.precision);
         const std::optional<std::string> refusal =

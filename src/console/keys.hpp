@@ -33,25 +33,31 @@ inline constexpr unsigned char kEnter = 13;
 inline constexpr unsigned char kEsc = 27;
 
 // Scan codes of keys without a character, apart from the named keys below.
-inline constexpr unsigned char kCtrlAt = 3;          // Ctrl+@, Ctrl+Space
+inline constexpr unsigned char kCtrlAt = 3;  // Ctrl+@, Ctrl+Space
 inline constexpr unsigned char kShiftTab = 15;
 inline constexpr unsigned char kAltLeftBracket = 26;  // Alt+[
 
 // The named keys without a character, and their scan codes plain, with
 // Shift, with Ctrl and with Alt (Shift leaves the arrows and the editing
 // keys as they are).
-enum class NamedKey : unsigned char { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del };
 struct ModifiedScans {
     unsigned char plain, shift, ctrl, alt;
 };
+// The table in rows of keys that belong together.
+// clang-format off
+enum class NamedKey : unsigned char {
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del,
+};
 inline constexpr ModifiedScans kNamedKeyScans[] = {
-    {59, 84, 94, 104},   {60, 85, 95, 105},   {61, 86, 96, 106},  {62, 87, 97, 107},
-    {63, 88, 98, 108},   {64, 89, 99, 109},   {65, 90, 100, 110}, {66, 91, 101, 111},
+    {59, 84, 94, 104},   {60, 85, 95, 105},   {61, 86, 96, 106},   {62, 87, 97, 107},
+    {63, 88, 98, 108},   {64, 89, 99, 109},   {65, 90, 100, 110},  {66, 91, 101, 111},
     {67, 92, 102, 112},  {68, 93, 103, 113},  {133, 135, 137, 139}, {134, 136, 138, 140},
-    {72, 72, 141, 152},  {80, 80, 145, 160},  {75, 75, 115, 155}, {77, 77, 116, 157},
-    {71, 71, 119, 151},  {79, 79, 117, 159},  {73, 73, 132, 153}, {81, 81, 118, 161},
+    {72, 72, 141, 152},  {80, 80, 145, 160},  {75, 75, 115, 155},  {77, 77, 116, 157},
+    {71, 71, 119, 151},  {79, 79, 117, 159},  {73, 73, 132, 153},  {81, 81, 118, 161},
     {82, 82, 146, 162},  {83, 83, 147, 163},
 };
+// clang-format on
 constexpr const ModifiedScans& scans(NamedKey key) { return kNamedKeyScans[static_cast<int>(key)]; }
 
 inline constexpr unsigned char kF1 = scans(NamedKey::F1).plain;  // F1 to F10: kF1 to kF10
@@ -84,9 +90,9 @@ unsigned char alt_letter_scan(char letter);
 // terminals do not send: Ctrl+G for Ctrl+Break, Ctrl+^ for Pause, Ctrl+L for
 // Ctrl+PrtSc. The page takes them too.
 namespace watched_keys {
-inline constexpr unsigned char kBreak = 7;        // Ctrl+G
-inline constexpr unsigned char kPause = 30;       // Ctrl+^ (Ctrl+6)
-inline constexpr unsigned char kPrintEcho = 12;   // Ctrl+L
+inline constexpr unsigned char kBreak = 7;       // Ctrl+G
+inline constexpr unsigned char kPause = 30;      // Ctrl+^ (Ctrl+6)
+inline constexpr unsigned char kPrintEcho = 12;  // Ctrl+L
 }  // namespace watched_keys
 
 // The three combinations the keyboard watch takes out of the key stream.

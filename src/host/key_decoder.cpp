@@ -40,7 +40,7 @@ KeyEvent ascii_key(unsigned char b) {
         case watched_keys::kPause: return Watched::Pause;
         case watched_keys::kPrintEcho: return Watched::PrintEcho;
         case 127: return Key::character(keys::kBackspace);  // Backspace sent as DEL
-        case 0: return Key::extended(keys::kCtrlAt);          // Ctrl+@, Ctrl+Space
+        case 0: return Key::extended(keys::kCtrlAt);        // Ctrl+@, Ctrl+Space
         default: return Key::character(b);
     }
 }

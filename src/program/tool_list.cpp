@@ -10,7 +10,7 @@ extern constinit const Tool kSumtimes, kDiftimes, kUnfold, kFoldup, kPhunit, kFo
     kRevfind, kInformation;
 
 namespace {
-constexpr std::array kTools = {&kSumtimes, &kDiftimes, &kUnfold,   &kFoldup,   &kPhunit,      &kForecst,
+constexpr std::array kTools = {&kSumtimes, &kDiftimes, &kUnfold,   &kFoldup,  &kPhunit,     &kForecst,
                                &kPasslist, &kLogform,  &kStepback, &kRevfind, &kInformation};
 }  // namespace
 

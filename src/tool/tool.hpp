@@ -21,13 +21,15 @@ struct ToolEntry {
     std::string_view prompt;
 };
 
-// The entries as a batch command read them; a Single entry holds a single
-// exactly.
+// The entries as a batch command read them, by their place in the tool's
+// entries; a Single entry holds a single exactly.
 class ToolEntries {
 public:
     explicit ToolEntries(std::vector<double> values) : values_(std::move(values)) {}
-    float single(std::size_t i) const { return static_cast<float>(values_.at(i)); }
-    double dbl(std::size_t i) const { return values_.at(i); }
+    // The entry that the tool's prompt reads as a single.
+    float single_entry(std::size_t i) const { return static_cast<float>(values_.at(i)); }
+    // The entry that the tool's prompt reads as a double.
+    double double_entry(std::size_t i) const { return values_.at(i); }
 
 private:
     std::vector<double> values_;

@@ -15,6 +15,9 @@ import sessions
 PAGE_DIR, NATIVE = sessions.args()
 
 MENU_LAST = "ENTER SELECTION: "
+# The menu's screen as the other tests read it.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screens", "menu.txt")) as f:
+    MENU = f.read().split("\n")[:-1]
 
 
 class PageContract(page_driver.PageTestCase):
@@ -34,7 +37,7 @@ class PageContract(page_driver.PageTestCase):
         rows = s["text"].split("\n")
         self.assertEqual(len(rows), 25)
         self.assertEqual({len(r) for r in rows}, {80})
-        self.assertEqual(rows[0].rstrip(), "     Prepared by KWTRIX, Vornhaven, QX")
+        self.assertEqual(rows[:23], [line.ljust(80) for line in MENU])
         self.assertEqual(rows[23], MENU_LAST.ljust(80))
         self.assertEqual(rows[24], " " * 80)
         self.assertEqual((s["row"], s["col"], s["state"], s["exit"]), (24, len(MENU_LAST) + 1, "running", None))
