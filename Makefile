@@ -12,7 +12,7 @@ export NODE_PATH ?= /usr/share/nodejs
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all configure configure-tests run test fuzz install uninstall package clean web web-run format format-check
+.PHONY: all configure configure-tests run test layers fuzz install uninstall package clean web web-run format format-check
 
 all: configure
 	cmake --build $(BUILD)
@@ -34,6 +34,12 @@ run: configure
 test: configure-tests
 	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
+
+# The layer check: every layer's library, its headers compiled alone and its
+# link check, then what the compiler read for each file against the layers.
+layers: configure
+	cmake --build $(BUILD) --target layer_checks
+	bash scripts/check-layers.sh $(BUILD)
 
 # libFuzzer targets (clang++), each run for FUZZ_SECONDS from its saved corpus.
 fuzz:

@@ -14,7 +14,7 @@
 #include "numbers/entry_reading.hpp"
 #include "fuzz_check.hpp"
 #include "scripted_host.hpp"
-#include "menu/menu.hpp"
+#include "program/program.hpp"
 
 using namespace orbworks;
 using orbworks::testing::ScriptedHost;

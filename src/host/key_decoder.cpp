@@ -12,26 +12,13 @@ constexpr unsigned char kBel = 0x07, kCan = 0x18, kSub = 0x1A;
 constexpr std::size_t kLongestSequence = 32;  // anything longer is garbage
 
 // The keys without a character, before modifiers.
-enum class Base { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del };
+using Base = keys::NamedKey;
 
 // Modifier bits as terminals send them (the parameter is 1 + the bits).
 constexpr int kShift = 1, kAlt = 2, kCtrl = 4;
 
-// PC scan codes of each key: plain, with Shift, with Ctrl, with Alt.
-struct Scans {
-    unsigned char plain, shift, ctrl, alt;
-};
-constexpr Scans kScans[] = {
-    {59, 84, 94, 104},   {60, 85, 95, 105},   {61, 86, 96, 106},  {62, 87, 97, 107},
-    {63, 88, 98, 108},   {64, 89, 99, 109},   {65, 90, 100, 110}, {66, 91, 101, 111},
-    {67, 92, 102, 112},  {68, 93, 103, 113},  {133, 135, 137, 139}, {134, 136, 138, 140},
-    {72, 72, 141, 152},  {80, 80, 145, 160},  {75, 75, 115, 155}, {77, 77, 116, 157},
-    {71, 71, 119, 151},  {79, 79, 117, 159},  {73, 73, 132, 153}, {81, 81, 118, 161},
-    {82, 82, 146, 162},  {83, 83, 147, 163},
-};
-
 Key pc_key(Base base, int mods) {
-    const Scans& s = kScans[static_cast<int>(base)];
+    const keys::ModifiedScans& s = keys::scans(base);
     if (mods & kCtrl) return Key::extended(s.ctrl);
     if (mods & kAlt) return Key::extended(s.alt);
     if (mods & kShift) return Key::extended(s.shift);
@@ -53,7 +40,7 @@ KeyEvent ascii_key(unsigned char b) {
         case watched_keys::kPause: return Watched::Pause;
         case watched_keys::kPrintEcho: return Watched::PrintEcho;
         case 127: return Key::character(keys::kBackspace);  // Backspace sent as DEL
-        case 0: return Key::extended(3);                     // Ctrl+@, Ctrl+Space
+        case 0: return Key::extended(keys::kCtrlAt);        // Ctrl+@, Ctrl+Space
         default: return Key::character(b);
     }
 }
@@ -231,7 +218,7 @@ Step parse_csi(std::string_view s) {
         case 'a': case 'b': case 'c': case 'd':  // rxvt: Shift with an arrow
             return done(used, pc_key(*letter_key(static_cast<unsigned char>(final - 'a' + 'A')), kShift));
         case 'Z':
-            return done(used, Key::extended(15));  // Shift+Tab
+            return done(used, Key::extended(keys::kShiftTab));
         case 'u':
             return done(used, unicode_report(param(0, 0), mods));
         default:
@@ -394,7 +381,7 @@ void KeyDecoder::timeout(std::vector<KeyEvent>& out) {
         } else if (is_letter(second)) {
             out.push_back(alt_letter(second));  // Alt+O, Alt+P
         } else if (second == '[') {
-            out.push_back(Key::extended(26));  // Alt+[
+            out.push_back(Key::extended(keys::kAltLeftBracket));
         } else if (second != 0 && starts_string(second)) {
             out.push_back(Key::character(keys::kEsc));
             out.push_back(ascii_key(second));

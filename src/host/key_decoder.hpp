@@ -21,15 +21,6 @@ struct KeySequence {
     Key key;
 };
 
-// The control characters that stand for the watched combinations, which
-// terminals do not send: Ctrl+G for Ctrl+Break, Ctrl+^ for Pause, Ctrl+L for
-// Ctrl+PrtSc.
-namespace watched_keys {
-inline constexpr unsigned char kBreak = 7;        // Ctrl+G
-inline constexpr unsigned char kPause = 30;       // Ctrl+^ (Ctrl+6)
-inline constexpr unsigned char kPrintEcho = 12;   // Ctrl+L
-}  // namespace watched_keys
-
 class KeyDecoder {
 public:
     // How long a lone Esc waits for the rest of a sequence, in milliseconds.

@@ -24,8 +24,9 @@ public:
     static constexpr int kColumns = 80;  // the screen's width
 
     // The screen's row ended: its first `extent` characters and "\n". The
-    // row's cells are copied whole (a fixed size, no call) and its extent
-    // counted: the line end is a few instructions.
+    // row is copied whole, a fixed size without a call, and its extent
+    // counted: with the item copies of the screen model, a tenth of the
+    // screen session's time (bench/README.md).
     void line_ended(int row, const unsigned char* cells, int extent) {
         if (capacity_ - size_ < kRowRoom) [[unlikely]]
             make_room();
