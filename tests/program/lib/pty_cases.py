@@ -152,7 +152,8 @@ def bad_setting_leaves_the_terminal_alone():
 
 
 def terminal_without_cursor_addressing_gets_the_transcript():
-    for term in ("dumb", "no-such-terminal-here"):
+    # vt52 places its cursor with ESC Y, not the ANSI sequences the screen is drawn with.
+    for term in ("dumb", "no-such-terminal-here", "vt52"):
         s = Session(BINARY, env={**PRINTER, "TERM": term}, cwd=WORK)
         try:
             shown = s.wait_for("Q. Enter Q to return to DOS\r\n")
