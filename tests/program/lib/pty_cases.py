@@ -77,6 +77,34 @@ def sigterm_while_output_is_held():
             s.close()
 
 
+def busy_wait_us(us):
+    end = time.perf_counter() + us / 1e6
+    while time.perf_counter() < end:
+        pass
+
+
+def second_signal_during_the_restore():
+    # SIGUSR1 a few tens of microseconds after SIGTERM reaches the program
+    # while the first handler puts the modes back: whichever signal ends it,
+    # the modes are back. A fixed count of runs over a fixed spread of gaps.
+    runs = int(os.environ.get("PTY_RACE_RUNS", "240"))
+    bad = []
+    for run in range(runs):
+        gap = (run * 7) % 120  # 0 to 119 microseconds
+        s = started()
+        try:
+            os.kill(s.pid, signal.SIGTERM)
+            busy_wait_us(gap)
+            os.kill(s.pid, signal.SIGUSR1)
+            got = s.end_status(timeout=5, keep_reading=False)
+            if got not in (143, 138) or not s.modes_restored():
+                bad.append((gap, got, s.modes_restored()))
+        finally:
+            s.close()
+    check("SIGTERM, then SIGUSR1 during its restore", not bad,
+          f"{len(bad)} of {runs} runs (gap us, status, modes back): {bad[:5]}")
+
+
 def nonblocking_terminal_waits():
     # Another program left O_NONBLOCK on the terminal: output that has to
     # wait waits, and the program goes on.
@@ -212,7 +240,7 @@ def printer_command_keeps_off_the_screen():
 
 CASES = [printer_command_keeps_off_the_screen, pause_waits_in_the_kernel, sigterm_while_output_is_held, nonblocking_terminal_waits,
          paste_flood_stays_small, bad_setting_leaves_the_terminal_alone,
-         terminal_without_cursor_addressing_gets_the_transcript]
+         terminal_without_cursor_addressing_gets_the_transcript, second_signal_during_the_restore]
 chosen = sys.argv[2:]
 for case in CASES:
     if chosen and case.__name__ not in chosen:
