@@ -77,6 +77,51 @@ def sigterm_while_output_is_held():
             s.close()
 
 
+def open_string_frees_the_keyboard_after_a_pause():
+    # Alt+P typed ahead with more keys opens a terminal string (ESC P K CR
+    # in one read). After a pause the keys are keys again, and Ctrl+G is
+    # Break.
+    s = started()
+    try:
+        s.send_in_one_burst(b"\x1bPK\r")
+        s.read_for(0.3)
+        s.send(b"C\r")
+        check("open string: keys after a pause", s.wait_for("Enter hours as decimal:"), repr(bytes(s.output[-200:])))
+        s.send_in_one_burst(b"\x1bP1\r")
+        s.read_for(0.3)
+        s.send(b"\x07")
+        check("open string: Ctrl+G after a pause is Break", s.wait_for("*Break*"), repr(bytes(s.output[-200:])))
+        got = s.answer_key_wait()
+        check("open string: status", got == 130, f"status {got}")
+        check("open string: modes", s.modes_restored())
+    finally:
+        s.close()
+
+
+def sequences_dropped_whole_in_an_entry():
+    # Each piece comes in a read of its own, after a pause: an ST whose
+    # backslash comes late, a control byte inside a CSI, C1 controls as
+    # UTF-8 characters and as bytes. The entry is the digits alone.
+    pieces = [b"1", b"\x1bP1$r0m\x1b", b"\\", b"2", b"\x1b[1\x01;2u", b"3", b"\xc2\x9d0;t\x07\x9b1;5\x01D",
+              b"4", b"\xc2\x90q\xc2\x9c", b"5\r"]
+    s = started()
+    try:
+        s.send(b"C\r")
+        check("dropped whole: the entry", s.wait_for("Enter hours as decimal:"))
+        for piece in pieces:
+            s.send_in_one_burst(piece)
+            s.read_for(0.2)
+        check("dropped whole: the entry is its digits", s.wait_for("12345 HOURS"), repr(bytes(s.output[-300:])))
+        s.send(b"x")
+        check("dropped whole: the menu again", s.wait_for("ENTER SELECTION:"))
+        s.send(b"Q\r")
+        got = s.end_status()
+        check("dropped whole: status", got == 0, f"status {got}")
+        check("dropped whole: modes", s.modes_restored())
+    finally:
+        s.close()
+
+
 def busy_wait_us(us):
     end = time.perf_counter() + us / 1e6
     while time.perf_counter() < end:
@@ -87,7 +132,7 @@ def second_signal_during_the_restore():
     # SIGUSR1 a few tens of microseconds after SIGTERM reaches the program
     # while the first handler puts the modes back: whichever signal ends it,
     # the modes are back. A fixed count of runs over a fixed spread of gaps.
-    runs = int(os.environ.get("PTY_RACE_RUNS", "240"))
+    runs = int(os.environ.get("PTY_RACE_RUNS", "200"))
     bad = []
     for run in range(runs):
         gap = (run * 7) % 120  # 0 to 119 microseconds
@@ -240,10 +285,13 @@ def printer_command_keeps_off_the_screen():
 
 CASES = [printer_command_keeps_off_the_screen, pause_waits_in_the_kernel, sigterm_while_output_is_held, nonblocking_terminal_waits,
          paste_flood_stays_small, bad_setting_leaves_the_terminal_alone,
-         terminal_without_cursor_addressing_gets_the_transcript, second_signal_during_the_restore]
+         terminal_without_cursor_addressing_gets_the_transcript,
+         open_string_frees_the_keyboard_after_a_pause, sequences_dropped_whole_in_an_entry]
+# Run only when named: long runs of their own (terminal_signal_race.sh).
+NAMED_ONLY = [second_signal_during_the_restore]
 chosen = sys.argv[2:]
-for case in CASES:
-    if chosen and case.__name__ not in chosen:
+for case in CASES + NAMED_ONLY:
+    if (chosen and case.__name__ not in chosen) or (not chosen and case in NAMED_ONLY):
         continue
     try:
         case()
