@@ -92,16 +92,6 @@ HOOK
     expect_end "$name" 0
 done
 
-# SIGTERM to a stopped job (the shell's kill %1 sends SIGCONT after it):
-# the program ends at once in the background, without writing to the
-# terminal that the shell now has; the modes are the ones the stop gave
-# back.
-start_program termstopped
-wait_for_text "ENTER SELECTION:"
-cat > "$WORK/termstopped.when_stopped" <<HOOK
-kill %1
-wait -f %1
-HOOK
-kill -TSTP "$(program_pid termstopped)"
-expect_end termstopped 143
+# SIGTERM to a stopped job: lib/pty_cases.py (sigterm_to_a_stopped_job),
+# where the test is the shell and sees the status whatever the timing.
 echo "terminal signals: ok"

@@ -1,9 +1,14 @@
 """Hostile ways of running the program on a terminal; each case prints
 FAIL lines. Usage: python3 pty_cases.py BINARY [CASE...]"""
+import fcntl
 import os
+import pty
+import select
 import signal
+import struct
 import sys
 import tempfile
+import termios
 import threading
 import time
 
@@ -120,6 +125,98 @@ def sequences_dropped_whole_in_an_entry():
         check("dropped whole: modes", s.modes_restored())
     finally:
         s.close()
+
+
+def run_as_a_job(stop_and_end):
+    """The program as a job of its own under a small shell that has the
+    terminal's session: the shell gives it the terminal, waits, and when it
+    stops takes the terminal back, then does `stop_and_end(pid)`. Returns
+    the session's output so far, the program's status as a shell gives it
+    (or "stopped again"), and whether the terminal's modes are those before."""
+    master, slave = pty.openpty()
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    before = termios.tcgetattr(slave)
+    report_r, report_w = os.pipe()
+    go_r, go_w = os.pipe()
+    shell = os.fork()
+    if shell == 0:
+        try:
+            os.setsid()
+            fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+            for fd in (0, 1, 2):
+                os.dup2(slave, fd)
+            signal.signal(signal.SIGTTOU, signal.SIG_IGN)  # as a shell with job control
+            pid = os.fork()
+            if pid == 0:
+                os.setpgid(0, 0)
+                signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+                os.read(go_r, 1)  # until the job has the terminal
+                env = {**os.environ, **PRINTER, "TERM": "xterm-256color"}
+                os.execve(BINARY, [BINARY], env)
+            os.setpgid(pid, pid)
+            os.tcsetpgrp(0, pid)
+            os.write(go_w, b"g")
+            os.write(report_w, f"{pid}\n".encode())
+            _, status = os.waitpid(pid, os.WUNTRACED)
+            os.tcsetpgrp(0, os.getpgrp())  # the shell has the terminal again
+            if os.WIFSTOPPED(status):
+                stop_and_end(pid)
+                end = time.monotonic() + 5
+                while time.monotonic() < end:
+                    got, status = os.waitpid(pid, os.WNOHANG | os.WUNTRACED)
+                    if got == pid:
+                        break
+                    time.sleep(0.02)
+                else:
+                    got = 0
+            if got == pid and os.WIFSTOPPED(status):
+                result = "stopped again"
+                os.kill(pid, signal.SIGKILL)
+            elif got == pid:
+                code = os.waitstatus_to_exitcode(status)
+                result = str(128 - code if code < 0 else code)
+            else:
+                result = "still running"
+                os.kill(pid, signal.SIGKILL)
+            os.write(report_w, (result + "\n").encode())
+        finally:
+            os._exit(0)
+    output = bytearray()
+    pipe = os.fdopen(report_r)
+    try:
+        pid = int(pipe.readline())
+        end = time.monotonic() + 10
+        while b"ENTER SELECTION:" not in output and time.monotonic() < end:
+            if select.select([master], [], [], 0.1)[0]:
+                output += os.read(master, 65536)
+        os.kill(pid, signal.SIGTSTP)
+        ready = select.select([pipe], [], [], 15)[0]
+        result = pipe.readline().strip() if ready else "no answer"
+        while select.select([master], [], [], 0.2)[0]:
+            try:
+                output += os.read(master, 65536)
+            except OSError:
+                break
+        return bytes(output), result, termios.tcgetattr(slave) == before
+    finally:
+        os.waitpid(shell, 0)
+        pipe.close()
+        for fd in (master, slave, go_r, go_w, report_w):
+            os.close(fd)
+
+
+def sigterm_to_a_stopped_job():
+    # As a shell's kill %1 does to a job stopped by Ctrl+Z: SIGTERM, then
+    # SIGCONT, while the shell has the terminal. The program ends at once,
+    # not stopped again for writing from the background, with the modes as
+    # the stop gave them back.
+    def kill_job(pid):
+        os.killpg(pid, signal.SIGTERM)
+        os.killpg(pid, signal.SIGCONT)
+    for run in range(5):
+        _, result, modes = run_as_a_job(kill_job)
+        check(f"SIGTERM to a stopped job (run {run})", result == "143", f"status {result}")
+        check(f"SIGTERM to a stopped job (run {run}): modes", modes)
 
 
 def busy_wait_us(us):
@@ -286,7 +383,8 @@ def printer_command_keeps_off_the_screen():
 CASES = [printer_command_keeps_off_the_screen, pause_waits_in_the_kernel, sigterm_while_output_is_held, nonblocking_terminal_waits,
          paste_flood_stays_small, bad_setting_leaves_the_terminal_alone,
          terminal_without_cursor_addressing_gets_the_transcript,
-         open_string_frees_the_keyboard_after_a_pause, sequences_dropped_whole_in_an_entry]
+         open_string_frees_the_keyboard_after_a_pause, sequences_dropped_whole_in_an_entry,
+         sigterm_to_a_stopped_job]
 # Run only when named: long runs of their own (terminal_signal_race.sh).
 NAMED_ONLY = [second_signal_during_the_restore]
 chosen = sys.argv[2:]
