@@ -4,6 +4,7 @@ PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
 WEB_BUILD ?= build-web
+WEB_CMAKE ?= $(WEB_BUILD)-cmake
 WEB_PORT ?= 8017
 # Debian's emscripten runs its optimiser on node modules kept there.
 export NODE_PATH ?= /usr/share/nodejs
@@ -15,7 +16,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_RUNS ?=
 FUZZ_SEED ?= 1
 
-.PHONY: all configure configure-tests run test fuzz install uninstall package clean web web-run
+.PHONY: all configure configure-tests run test fuzz install uninstall package clean web web-run format format-check
 
 all: configure
 	cmake --build $(BUILD)
@@ -58,16 +59,27 @@ uninstall: all
 package: all
 	cd $(BUILD) && cpack -G DEB
 
-# The browser edition: static files in $(WEB_BUILD), index.html at the top
-# (CMake's own files in $(WEB_BUILD)/.cmake).
+# The browser edition: the page's files alone in $(WEB_BUILD), index.html at
+# the top and the one-file page orbworks.html beside it; CMake's own files
+# in $(WEB_CMAKE), so that serving $(WEB_BUILD) shows nothing else.
 web:
-	@test -f $(WEB_BUILD)/.cmake/build.ninja || { bash scripts/install-deps.sh && emcmake cmake -S . -B $(WEB_BUILD)/.cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBWORKS_PORTABLE_EXTENDED=ON -DORBWORKS_TESTS=OFF -DORBWORKS_PAGE_DIR=$(abspath $(WEB_BUILD)); }
-	cmake --build $(WEB_BUILD)/.cmake
+	@rm -rf $(WEB_BUILD)/.cmake
+	@test -f $(WEB_CMAKE)/build.ninja || { bash scripts/install-deps.sh && emcmake cmake -S . -B $(WEB_CMAKE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBWORKS_PORTABLE_EXTENDED=ON -DORBWORKS_TESTS=OFF -DORBWORKS_PAGE_DIR=$(abspath $(WEB_BUILD)); }
+	cmake --build $(WEB_CMAKE)
 
-# Serves the page on this machine only.
+# Serves the page's files, and nothing else, on this machine only.
 web-run: web
-	@echo "orbworks in a browser: open http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
-	/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD) $(WEB_PORT)
+	/usr/bin/python3 scripts/serve_page.py $(WEB_BUILD) $(WEB_PORT)
+
+# The C++ layout of .clang-format: format lays out every file of src, tests,
+# bench and fuzz; format-check lists the files it would change and fails.
+format:
+	@bash scripts/install-deps.sh
+	bash scripts/check-format.sh --fix
+
+format-check:
+	@bash scripts/install-deps.sh
+	bash scripts/check-format.sh
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(WEB_CMAKE)

@@ -30,7 +30,8 @@ new MutationObserver((_, observer) => {
 
 
 def page_files(folder):
-    return sorted(n for n in os.listdir(folder) if os.path.isfile(os.path.join(folder, n)))
+    # orbworks.html is the whole page again, in one file for use from a disk.
+    return sorted(n for n in os.listdir(folder) if os.path.isfile(os.path.join(folder, n)) and n != "orbworks.html")
 
 
 def sizes(folder):

@@ -44,6 +44,17 @@ endforeach()
 add_custom_target(orbworks_installed_docs ALL DEPENDS ${gzipped_docs})
 
 install(TARGETS orbworks RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (make install, make package) also drops the compiler's
+# notes, which the program never reads, as Debian's own stripping does.
+find_program(OBJCOPY_COMMAND NAMES ${CMAKE_OBJCOPY} objcopy)
+if(OBJCOPY_COMMAND)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${OBJCOPY_COMMAND}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/orbworks\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
 install(FILES ${ORBWORKS_DOC_BUILD}/orbworks.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md ${ORBWORKS_DOC_BUILD}/copyright ${ORBWORKS_DOC_BUILD}/changelog.gz
+install(FILES README.md docs/ORBWORKS.TXT ${ORBWORKS_DOC_BUILD}/copyright ${ORBWORKS_DOC_BUILD}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ make python3 libncurses-dev nlohmann-json3-dev)
 if [[ "${1:-all}" != program ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db dpkg-dev file lintian valgrind
-               clang libclang-rt-dev
+               clang libclang-rt-dev clang-format
                emscripten chromium chromium-driver python3-selenium fonts-pc)
 fi
 missing=()

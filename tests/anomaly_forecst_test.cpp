@@ -1,17 +1,18 @@
+// Menu F, the MA event prediction: the worked events of the orbit relation,
+// a whole orbit of MA as the next orbit, and a rerun below the old results.
 #include <gtest/gtest.h>
 
 #include "anomaly/orbit_relation.hpp"
 #include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
+#include "tool_cases.hpp"
 #include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
 
-using testing::ext;
 using testing::lines;
 using testing::operator+;
-using testing::printer_lines;
 using testing::run_tool_with;
 using testing::typed;
 
@@ -73,33 +74,13 @@ std::string block(std::string_view ma, std::string_view orbit, std::string_view 
                   "PRESS P TO PRINT, PRESS R TO RERUN, PRESS M FOR MENU."});
 }
 
-const std::string kTicket3000 = printer_lines({
-    "                            FORECST",
-    "",
-    "ORBIT #:  3000              MA:   0 ",
-    "",
-    "PREDICTED:",
-    "DAY #:  1229   21 HOURS     51 MINUTES      40 SECONDS ",
-    "",
-    "ACTUAL:",
-    "              HOURS_______  MINUTES_______  SECONDS_____",
-    "",
-    "",
-});
-
-TEST(Forecst, ScreenAndTicketsForOrbit3000) {
-    // Other keys do nothing; each P prints the same ticket and leaves the screen as it is.
-    auto r = run_tool_with(testing::tool_screen('F'), typed("0\n3000\n") + typed("xQ") + std::vector{ext(59)} +
-                                            typed("PpM"));
-    EXPECT_EQ(r.transcript, "\n" + testing::screen_file("forecst"));
-    EXPECT_EQ(r.printed, kTicket3000 + kTicket3000);
-}
-
+// The worked screen of MA 0 on orbit 3000, its ticket and its batch lines are
+// a case of tests/tools/forecst/.
 TEST(Forecst, RerunWritesBelowTheOldResults) {
     auto r = run_tool_with(testing::tool_screen('F'), typed("0\n3000\nR128\n3000\nr256\n2999\nm"));
     const std::string line11 = "DAY #:  1229   21 HOURS      51 MINUTES        40 SECONDS ";
     EXPECT_EQ(r.transcript,
-              "\n" + testing::screen_file("forecst") +
+              testing::tool_case_file("forecst", "ticket") +
                   block("128", "3000", "ORBIT #:  3000              MA:  128 ",
                         "DAY #:  1230   3 HOURS      34 MINUTES        58 SECONDS ") +
                   block("256", "2999", "ORBIT #:  2999              MA:  256 ", line11));

@@ -1,17 +1,11 @@
+// Menu E, the MA unit time: the worked values of one MA unit and a mode period.
 #include <gtest/gtest.h>
 
 #include "anomaly/ma_unit_time.hpp"
 #include "numbers/number_text.hpp"
-#include "scripted_host.hpp"
-#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
-
-using testing::lines;
-using testing::operator+;
-using testing::run_tool_with;
-using testing::typed;
 
 std::string shown(float v) { return format_number(v, Single); }
 
@@ -45,31 +39,7 @@ TEST(Phunit, WorkedValues) {
     EXPECT_EQ(mode_period_time(-10, 2.8125f).period_hours, -0.46875f);
 }
 
-TEST(Phunit, Screen) {
-    auto r = run_tool_with(testing::tool_screen('E'), typed("2\n256\n") + std::vector{testing::ext(59)});
-    EXPECT_EQ(r.transcript, lines({
-                                "",  // written before the clear screen
-                                "",
-                                "    MEAN ANOMALY TIME CALCULATION (PHASE 256) per MA UNIT  KWTRIX",
-                                "",
-                                "  ORBITS PER DAY       2",
-                                "",
-                                "",
-                                "MINUTES/PHASE ANGLE:",
-                                "",
-                                "               2 MINUTES     48.75 SECONDS",
-                                "",
-                                "MA UNITS PER MODE (B or JL) PERIOD: 256",
-                                "",
-                                "",
-                                "TOTAL TIME FOR JL PERIOD:",
-                                "",
-                                "               12 HOURS   0  MINUTES   0  SECONDS  ",
-                                "",
-                                "Press any key to continue.",
-                            }));
-    EXPECT_EQ(r.end.status, kExitNormal);
-}
+// The whole screen of the worked entries is the case tests/tools/phunit/worked.
 
 }  // namespace
 }  // namespace orbworks

@@ -1,16 +1,11 @@
+// Menu J, the orbit number of an event time: the worked orbits.
 #include <gtest/gtest.h>
 
 #include "anomaly/orbit_relation.hpp"
 #include "numbers/number_text.hpp"
-#include "scripted_host.hpp"
-#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
-
-using testing::lines;
-using testing::run_tool_with;
-using testing::typed;
 
 struct OrbitCase {
     float hours, minutes, seconds, julian_day, ma;
@@ -47,27 +42,8 @@ TEST(Revfind, WorkedOrbits) {
     EXPECT_EQ(year_end.orbit_count, 1186.384521484375f);
 }
 
-std::string orbit_block(std::string_view entries_hmsjm[5], std::string_view true_line, std::string_view nasa_line) {
-    return lines({"CONVERTS AN OBSERVED OR CALCULATED EVENT TIME TO AN ORBIT #--- KWTRIX", "",
-                  "Entry is made in hours, minutes, seconds (of the event); Julian day;",
-                  "and the MA (mean anomoly).", "", "Entries are all made on separate lines.", "",
-                  "ENTER WHOLE HOUR(s):     " + std::string(entries_hmsjm[0]),
-                  "ENTER WHOLE MINUTE(s):   " + std::string(entries_hmsjm[1]),
-                  "ENTER WHOLE SECOND(s):   " + std::string(entries_hmsjm[2]),
-                  "ENTER WHOLE JULIAN DAY:  " + std::string(entries_hmsjm[3]),
-                  "ENTER MA (EVENT)         " + std::string(entries_hmsjm[4]), "", "", true_line, "", nasa_line, "",
-                  "    Press R to RERUN, press M for MENU."});
-}
-
-TEST(Revfind, ScreenAndRerun) {
-    auto r = run_tool_with(testing::tool_screen('J'), typed("12\n0\n0\n40\n0\nxNR23\n59\n59\n365\n255\nm"));
-    std::string_view first[5] = {"12", "0", "0", "40", "0"};
-    std::string_view second[5] = {"23", "59", "59", "365", "255"};
-    EXPECT_EQ(r.transcript, orbit_block(first, "TRUE ORBIT#:   503.8130798339844 (FEB 89 NASA ORBIT # - 2)",
-                                        "NASA ORBIT#:   505.8131 ") +
-                                orbit_block(second, "TRUE ORBIT#:   1185.388427734375 (FEB 89 NASA ORBIT # - 2)",
-                                            "NASA ORBIT#:   1187.388 "));
-}
+// The whole screen of a search, a rerun and the return is the case
+// tests/tools/revfind/rerun.
 
 }  // namespace
 }  // namespace orbworks

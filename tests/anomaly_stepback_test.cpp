@@ -1,16 +1,12 @@
+// Menu I, a single event stepped back: the worked steps, the wrap below one hour
+// among them.
 #include <gtest/gtest.h>
 
 #include "anomaly/interval_step.hpp"
 #include "numbers/number_text.hpp"
-#include "scripted_host.hpp"
-#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
-
-using testing::lines;
-using testing::run_tool_with;
-using testing::typed;
 
 std::string shown(float v) { return format_number(v, Single); }
 
@@ -41,34 +37,8 @@ TEST(Stepback, WorkedSteps) {
     EXPECT_EQ(step_back(2, 0, 0).interval.decimal_hours, 1.1100833415985107421875f);
 }
 
-// One block from its empty line to the key line; the three lines given whole.
-std::string step_block(std::string_view decimal_line, std::string_view total_line, std::string_view result) {
-    return lines({"", decimal_line, "", "Present interval is MINUS 1 hour, 6 minutes, 36.3 seconds.", "", "",
-                  total_line, std::string(28, ' ') + std::string(result), "", "",
-                  "    Press N for NEXT event, press R to RERUN, press M for MENU."});
-}
-
-std::string entry_lines(std::string_view h, std::string_view m, std::string_view s) {
-    return lines({"ENTER WHOLE HOUR(s):     " + std::string(h), "ENTER WHOLE MINUTE(s):   " + std::string(m),
-                  "ENTER WHOLE SECOND(s):   " + std::string(s), ""});
-}
-
-TEST(Stepback, NextChainsAndRerunAsksAgain) {
-    auto r = run_tool_with(testing::tool_screen('I'), typed("2\n0\n0\nxNnR1\n6\n36\nm"));
-    EXPECT_EQ(r.transcript,
-              lines({"Entry is made in hours, minutes and seconds on separate lines. KWTRIX",
-                     "SUBTRACTS STANDARD INTERVAL", ""}) +
-                  entry_lines("2", "0", "0") +
-                  step_block(" 2   DECIMAL HOURS", " .8899167              GRAND TOTAL HOURS",
-                             " 24 HOURS,   53 MINUTES,   23.70255 SECONDS") +
-                  step_block(" 24.88992   DECIMAL HOURS", " 23.77983              GRAND TOTAL HOURS",
-                             " 23 HOURS,   46 MINUTES,   47.40509 SECONDS") +
-                  step_block(" 23.77983   DECIMAL HOURS", " 22.66975              GRAND TOTAL HOURS",
-                             " 22 HOURS,   40 MINUTES,   11.10764 SECONDS") +
-                  entry_lines("1", "6", "36") +
-                  step_block(" 1.11   DECIMAL HOURS", "-8.332729E-05                        GRAND TOTAL HOURS",
-                             " 23 HOURS,   59 MINUTES,   59.69788 SECONDS"));
-}
+// The whole screen of N, n and R after the worked entry is the case
+// tests/tools/stepback/next_and_rerun.
 
 }  // namespace
 }  // namespace orbworks

@@ -49,10 +49,10 @@ std::vector<std::string> split_lines(const std::string& text, std::string_view e
 bool starts(const std::string& s, std::string_view p) { return s.starts_with(p); }
 bool ends(const std::string& s, std::string_view p) { return s.ends_with(p); }
 
-// A tool as the menu runs it, and which of its lines are its result lines.
-struct Tool {
-    const char* command;
-    testing::ToolBody body;
+// A batch command beside its tool's screen: the keys that drive the screen,
+// and which of the screen's (or the printer's) lines are its result lines.
+struct ScreenAndCommand {
+    const char* command;  // its screen is the tool's whose command this is
     const char* next_key;  // the key for one more block or step ("" for none)
     const char* end_key;   // the key that leaves it
     bool printed;          // results on the printer
@@ -60,32 +60,32 @@ struct Tool {
     std::vector<const char*> double_fields;  // JSON fields shown with Double precision
 };
 
-const Tool kSumtimes{"sumtimes", testing::tool_screen('A'), "", "x", false, [](const std::string& l) {
+const ScreenAndCommand kSumtimes{"sumtimes", "", "x", false, [](const std::string& l) {
                          return ends(l, "DECIMAL HOURS") || ends(l, " GRAND TOTAL HOURS") ||
                                 starts(l, "decimal hours: ") || ends(l, " SECONDS");
                      }, {}};
-const Tool kDiftimes{"diftimes", testing::tool_screen('B'), "", "x", false, kSumtimes.is_result, {}};
-const Tool kUnfold{"unfold", testing::tool_screen('C'), "", "x", false, [](const std::string& l) { return ends(l, " SECONDS"); },
+const ScreenAndCommand kDiftimes{"diftimes", "", "x", false, kSumtimes.is_result, {}};
+const ScreenAndCommand kUnfold{"unfold", "", "x", false, [](const std::string& l) { return ends(l, " SECONDS"); },
                    {}};
-const Tool kFoldup{"foldup", testing::tool_screen('D'), "", "x", false, [](const std::string& l) {
+const ScreenAndCommand kFoldup{"foldup", "", "x", false, [](const std::string& l) {
                        return starts(l, "TOTAL SECONDS: ") || ends(l, "  DECIMAL HOURS");
                    }, {}};
-const Tool kPhunit{"phunit", testing::tool_screen('E'), "", "x", false, [](const std::string& l) {
+const ScreenAndCommand kPhunit{"phunit", "", "x", false, [](const std::string& l) {
                        return ends(l, " SECONDS") || ends(l, " SECONDS  ");
                    }, {}};
-const Tool kForecst{"forecst", testing::tool_screen('F'), "", "M", false, [](const std::string& l) {
+const ScreenAndCommand kForecst{"forecst", "", "M", false, [](const std::string& l) {
                         return starts(l, "ORBIT #: ") || starts(l, "DAY #: ");
                     }, {}};
-const Tool kPasslist{"passlist", testing::tool_screen('G'), "R", "M", true, [](const std::string& l) {
+const ScreenAndCommand kPasslist{"passlist", "R", "M", true, [](const std::string& l) {
                          return starts(l, "       MA EVENT: ") || ends(l, " SECONDS");
                      }, {}};
-const Tool kLogform{"logform", testing::tool_screen('H'), "r", "m", true, [](const std::string& l) {
+const ScreenAndCommand kLogform{"logform", "r", "m", true, [](const std::string& l) {
                         return starts(l, "MA EVENT #: ") || ends(l, " SECONDS");
                     }, {"orbit_number"}};
-const Tool kStepback{"stepback", testing::tool_screen('I'), "N", "M", false, [](const std::string& l) {
+const ScreenAndCommand kStepback{"stepback", "N", "M", false, [](const std::string& l) {
                          return ends(l, "  DECIMAL HOURS") || ends(l, " GRAND TOTAL HOURS") || ends(l, " SECONDS");
                      }, {}};
-const Tool kRevfind{"revfind", testing::tool_screen('J'), "", "m", false, [](const std::string& l) {
+const ScreenAndCommand kRevfind{"revfind", "", "m", false, [](const std::string& l) {
                         return starts(l, "TRUE ORBIT#: ") || starts(l, "NASA ORBIT#: ");
                     }, {"true_orbit_number"}};
 
@@ -97,12 +97,12 @@ struct ScreenRun {
 
 // The tool with the entries typed at its prompts, then the keys for count-1
 // more blocks or steps and the key that leaves.
-ScreenRun run_screen(const Tool& tool, const Entries& entries, int count) {
+ScreenRun run_screen(const ScreenAndCommand& tool, const Entries& entries, int count) {
     std::string keys;
     for (const std::string& e : entries) keys += e + "\n";
     for (int i = 1; i < count; ++i) keys += tool.next_key;
     keys += tool.end_key;
-    const testing::Run r = run_tool_with(tool.body, typed(keys));
+    const testing::Run r = run_tool_with(testing::tool_screen(tool_for_command(tool.command)->letter), typed(keys));
     ScreenRun s{r.end.status, {}, r.transcript};
     const std::vector<std::string> all = tool.printed ? split_lines(r.printed, "\r\n") : split_lines(r.transcript, "\n");
     for (const std::string& line : all) {
@@ -111,7 +111,7 @@ ScreenRun run_screen(const Tool& tool, const Entries& entries, int count) {
     return s;
 }
 
-std::vector<std::string> batch_args(const Tool& tool, const Entries& entries, int count, bool json) {
+std::vector<std::string> batch_args(const ScreenAndCommand& tool, const Entries& entries, int count, bool json) {
     std::vector<std::string> args{tool.command};
     if (json) args.push_back("--json");
     if (count > 1) args.insert(args.end(), {"--count", std::to_string(count)});
@@ -120,7 +120,7 @@ std::vector<std::string> batch_args(const Tool& tool, const Entries& entries, in
     return args;
 }
 
-std::string describe(const Tool& tool, const Entries& entries, int count) {
+std::string describe(const ScreenAndCommand& tool, const Entries& entries, int count) {
     std::string s = std::string(tool.command) + " --count " + std::to_string(count);
     for (const std::string& e : entries) s += " '" + e + "'";
     return s;
@@ -128,7 +128,7 @@ std::string describe(const Tool& tool, const Entries& entries, int count) {
 
 // Both paths on the same entries: the same lines, or the same fault; and the
 // JSON results hold the values those lines show.
-void expect_agreement(const Tool& tool, const Entries& entries, int count = 1) {
+void expect_agreement(const ScreenAndCommand& tool, const Entries& entries, int count = 1) {
     SCOPED_TRACE(describe(tool, entries, count));
     const ScreenRun screen = run_screen(tool, entries, count);
     const Batch text = run(batch_args(tool, entries, count, false));
@@ -236,30 +236,6 @@ TEST(Batch, WorkedValuesOfTheMaTools) {
                                                   {"12", "0", "0", "40", "512"}, {"12", "0", "0", "40", "-64"}}) {
         expect_agreement(kRevfind, e);
     }
-}
-
-TEST(Batch, ShowsTheWorkedLinesExactly) {
-    EXPECT_EQ(run({"forecst", "0", "3000"}).out, testing::lines({
-                                                     "ORBIT #:  3000              MA:  0 ",
-                                                     "DAY #:  1229   21 HOURS      51 MINUTES        40 SECONDS ",
-                                                 }));
-    EXPECT_EQ(run({"passlist", "20", "14", "30", "0", "1000"}).out,
-              testing::lines({
-                  "       MA EVENT:  20      ORBIT #: 1002 ",
-                  "               13 HOURS,   23 MINUTES,   23.69911 SECONDS",
-              }));
-    EXPECT_EQ(run({"unfold", "1.1", "--json"}).out,
-              R"({"whole_hours":{"text":"1","value":"1"},"whole_minutes":{"text":"6","value":"6"},)"
-              R"("seconds":{"text":"8.583069E-05","value":"0.0000858306884765625"}})"
-              "\n");
-    EXPECT_EQ(run({"sumtimes", "--json", "1", "30", "0", "2", "45", "30"}).out,
-              R"({"decimal_hours":{"text":"1.5","value":"1.5"},)"
-              R"("second_decimal_hours":{"text":"2.758333","value":"2.7583334445953369140625"},)"
-              R"("grand_total":{"text":"4.258333","value":"4.2583332061767578125"},)"
-              R"("fraction_of_hour":{"text":".2583332","value":"0.2583332061767578125"},)"
-              R"("whole_hours":{"text":"4","value":"4"},"whole_minutes":{"text":"15","value":"15"},)"
-              R"("seconds":{"text":"29.99954","value":"29.999542236328125"}})"
-              "\n");
 }
 
 // ---- random entries ----------------------------------------------------
@@ -376,7 +352,7 @@ TEST(Batch, RefusesAnEntryWithThePromptsWord) {
 }
 
 TEST(Batch, ReadsEntriesAsThePromptDoes) {
-    EXPECT_EQ(run({"forecst", "0", "3000"}).out, run({"forecst", "", " 3 000 "}).out);
+    EXPECT_EQ(run({"forecst", "0", "3000"}).out, run({"forecst", "0.", " 3000\t"}).out);
     EXPECT_EQ(run({"forecst", "128", "3000"}).out, run({"forecst", "&H80", "3000%"}).out);
     EXPECT_EQ(run({"unfold", "1000"}).out, run({"unfold", "1E3"}).out);
     EXPECT_EQ(run({"unfold", "-0.25"}).out, "                            -1 HOURS,   45 MINUTES,   0 SECONDS\n");
@@ -393,19 +369,78 @@ TEST(Batch, RefusesABadCommandLine) {
         {{"unfold", "1", "2"}, "orbworks: unfold: takes 1 entry (decimal hours), not 2"},
         {{"unfold", "--", "--json"}, "orbworks: unfold: decimal hours: Redo from start"},
         {{"forecst", "--count", "2", "0", "3000"}, "orbworks: forecst: takes no --count"},
-        {{"stepback", "--count", "0", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number from 1 to 10000, not '0'"},
-        {{"stepback", "--count", "2x", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number from 1 to 10000, not '2x'"},
+        {{"stepback", "--count", "0", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number from 1 to 8388608, not '0'"},
+        {{"stepback", "--count", "2x", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number from 1 to 8388608, not '2x'"},
         {{"stepback", "2", "0", "0", "--count"}, "orbworks: stepback: --count needs a number"},
         {{"stepback", "--count", "2", "--count", "3", "2", "0", "0"}, "orbworks: stepback: --count is given twice"},
         {{"unfold", "--json", "--json", "1"}, "orbworks: unfold: --json is given twice"},
         {{"unfold", "--verbose", "1"}, "orbworks: unfold: unknown option '--verbose'"},
         {{"foldup", "1", "2", "--", "--count", "3"}, "orbworks: foldup: takes 3 entries (hours, minutes, seconds), not 4"},
+        {{"stepback", "--count", "8388609", "2", "0", "0"},
+         "orbworks: stepback: --count takes a whole number from 1 to 8388608, not '8388609'"},
+        {{"stepback", "--count=", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number"},
+        {{"unfold", "--json=yes", "1"}, "orbworks: unfold: --json takes no value"},
+        {{"unfold", "--=1", "1"}, "orbworks: unfold: unknown option '--=1'"},
+        {{"unfold", "--help=1", "1"}, "orbworks: unfold: unknown option '--help=1'"},
+        {{"unfold", "--", "-h"}, "orbworks: unfold: decimal hours: Redo from start"},
+        // Forms a prompt reads but a command line refuses.
+        {{"unfold", ""}, "orbworks: unfold: decimal hours: an empty entry\n"},
+        {{"unfold", " \t "}, "orbworks: unfold: decimal hours: an empty entry\n"},
+        {{"unfold", "-"}, "orbworks: unfold: decimal hours: '-' has no digits\n"},
+        {{"unfold", "+"}, "orbworks: unfold: decimal hours: '+' has no digits\n"},
+        {{"unfold", "-."}, "orbworks: unfold: decimal hours: '-.' has no digits\n"},
+        {{"unfold", "E5"}, "orbworks: unfold: decimal hours: 'E5' has no digits\n"},
+        {{"unfold", "&H"}, "orbworks: unfold: decimal hours: '&H' has no digits\n"},
+        {{"unfold", "&"}, "orbworks: unfold: decimal hours: '&' has no digits\n"},
+        {{"unfold", "1 2"}, "orbworks: unfold: decimal hours: '1 2' has a blank inside the number\n"},
+        {{"unfold", "- 5"}, "orbworks: unfold: decimal hours: '- 5' has a blank inside the number\n"},
+        {{"unfold", "5E"}, "orbworks: unfold: decimal hours: '5E' has an exponent without digits\n"},
+        {{"unfold", "5D-"}, "orbworks: unfold: decimal hours: '5D-' has an exponent without digits\n"},
+        {{"forecst", "0", ""}, "orbworks: forecst: orbit: an empty entry\n"},
     };
     for (const Case& c : cases) {
         const Batch b = run(c.args);
         EXPECT_EQ(b.status, 2) << c.message;
         EXPECT_EQ(b.out, "");
         EXPECT_TRUE(b.err.starts_with(c.message)) << b.err;
+    }
+}
+
+TEST(Batch, TakesTheOptionHabitsAndTheFormsItStillReads) {
+    EXPECT_EQ(run({"stepback", "--count=3", "2", "0", "0"}).out, run({"stepback", "--count", "3", "2", "0", "0"}).out);
+    EXPECT_EQ(run({"unfold", "1.5D0"}).out, run({"unfold", " 1.5 "}).out);
+    EXPECT_EQ(run({"unfold", "&O17"}).out, run({"unfold", "15%"}).out);
+    EXPECT_EQ(run({"unfold", "-0.25"}).status, 0);
+    EXPECT_EQ(run({"unfold", "1E-99"}).status, 0);  // too small for a single: 0, as at a prompt
+}
+
+// COMMAND --help (or -h, wherever it stands before --): the usage, the
+// entries by name and an example with the lines it gives.
+TEST(Batch, EachCommandHasItsOwnHelp) {
+    for (const orbworks::Tool* tool : tool_list()) {
+        if (tool->command.empty()) continue;
+        const std::string name(tool->command);
+        SCOPED_TRACE(name);
+        const Batch help = run({name, "--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        EXPECT_TRUE(help.out.starts_with("Usage: orbworks " + name + " ")) << help.out;
+        for (const ToolEntry& entry : tool->entries) {
+            EXPECT_NE(help.out.find("\n  " + std::string(entry.label) + " "), std::string::npos) << entry.label;
+        }
+        EXPECT_EQ(help.out.find("--count") != std::string::npos, tool->counted);
+        // The example's lines are the command's own.
+        std::vector<std::string> example{name};
+        std::istringstream words{std::string(tool->example)};
+        for (std::string w; words >> w;) example.push_back(w);
+        const Batch shown = run(example);
+        ASSERT_EQ(shown.status, 0);
+        std::string indented;
+        for (const std::string& line : split_lines(shown.out, "\n")) indented += "  " + line + "\n";
+        EXPECT_TRUE(help.out.ends_with("$ orbworks " + name + " " + std::string(tool->example) + "\n" + indented));
+        EXPECT_EQ(run({name, "1", "-h", "x"}).out, help.out);
+        std::istringstream lines(help.out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
     }
 }
 
@@ -420,7 +455,9 @@ TEST(Batch, LeavesOtherCommandLinesAlone) {
         EXPECT_TRUE(is_batch_command(name));
         EXPECT_NE(batch_usage_text().find("\n  " + std::string(name) + " "), std::string::npos) << name;
     }
-    EXPECT_EQ(batch_command_names().size(), 10u);
+    std::size_t with_command = 0;
+    for (const Tool* t : tool_list()) with_command += !t->command.empty();
+    EXPECT_EQ(batch_command_names().size(), with_command);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+// The menu: its screen at the start, Q and q, selections that match no tool,
+// an unreadable one, and the end of input at the selection prompt.
 #include <gtest/gtest.h>
 
 #include "scripted_host.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
@@ -19,11 +22,19 @@ TEST(Menu, StartShowsTheMenuAndQEnds) {
     }
 }
 
+// The first letter that is no tool's and not the menu's Q.
+std::string not_a_tool() {
+    char c = 'A';
+    while (c == 'Q' || tool_for_letter(c)) ++c;
+    return std::string(1, c);
+}
+
 TEST(Menu, UnmatchedSelectionsAskAgainWithoutTheMenu) {
-    auto run = run_program_with(typed("\nL\n1\nAB\nQQ\n \"Q\"\n"));
+    const std::string other = not_a_tool();
+    auto run = run_program_with(typed("\n" + other + "\n1\nAB\nQQ\n \"Q\"\n"));
     EXPECT_EQ(run.transcript, menu_text() + lines({
                                                 "ENTER SELECTION: ", "",
-                                                "ENTER SELECTION: L", "",
+                                                "ENTER SELECTION: " + other, "",
                                                 "ENTER SELECTION: 1", "",
                                                 "ENTER SELECTION: AB", "",
                                                 "ENTER SELECTION: QQ", "",

@@ -162,8 +162,19 @@ TEST(PrinterDevice, OpenFailuresAreDeviceUnavailable) {
     TempFolder tmp;
     EXPECT_EQ(fault_at_open(tmp / "no-such-folder/LPT1.PRN"), "Device unavailable");
     EXPECT_EQ(fault_at_open(tmp.path().string()), "Device unavailable");        // a folder
-    EXPECT_EQ(fault_at_open("/dev/orbworks-no-such-printer"), "Device unavailable");  // not created
-    EXPECT_FALSE(fs::exists("/dev/orbworks-no-such-printer"));
+    // A printer under /dev that is not there is not created, however the
+    // path to /dev is spelt.
+    for (const char* path : {"/dev/orbworks-no-such-printer", "//dev/orbworks-no-such-printer",
+                             "/./dev/orbworks-no-such-printer", "/dev/../dev/orbworks-no-such-printer",
+                             "/tmp/../../../dev/orbworks-no-such-printer"}) {
+        EXPECT_EQ(fault_at_open(path), "Device unavailable") << path;
+        EXPECT_FALSE(fs::exists("/dev/orbworks-no-such-printer")) << path;
+        fs::remove("/dev/orbworks-no-such-printer");
+    }
+    // Nor through a link that points at nothing.
+    fs::create_symlink(tmp / "nothing", tmp / "link");
+    EXPECT_EQ(fault_at_open(tmp / "link"), "Device unavailable");
+    EXPECT_FALSE(fs::exists(tmp / "nothing"));
     EXPECT_EQ(fault_at_open("|"), "Device unavailable");
     const std::string fifo = tmp / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -1,5 +1,5 @@
-// Menu items A to D: whole screens for the worked entries, the result lines of
-// the edge cases, and the section a fault report names.
+// Menu items A to D: the result lines of the edge cases, and the section a
+// fault report names (their whole screens are cases of tests/tools/).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,74 +21,7 @@ const std::string kZone3(28, ' ');
 // Each entry typed and ended with Enter, then one key for the key wait.
 std::vector<testing::ScriptItem> entries(std::string_view typed_lines) { return typed(typed_lines) + typed("x"); }
 
-struct ScreenCase {
-    const char* name;
-    testing::ToolBody tool;
-    const char* keys;
-    std::string screen;
-};
-
-TEST(TimeTools, WholeScreensOfTheWorkedEntries) {
-    const ScreenCase cases[] = {
-        {"sum", testing::tool_screen('A'), "1\n30\n0\n2\n45\n30\n", testing::screen_file("sumtimes")},
-        {"difference", testing::tool_screen('B'), "1\n0\n0\n2\n30\n0\n",
-         lines({
-             "SUBTRACTS TWO TIME PERIODS   KWTRIX",
-             "Entry is made in hours, minutes and seconds on separate lines.",
-             "",
-             "ENTER WHOLE HOUR(s):     1",
-             "ENTER WHOLE MINUTE(s):   0",
-             "ENTER WHOLE SECOND(s):   0",
-             "",
-             " 1   DECIMAL HOURS",
-             "",
-             "Second entry is made in hours, minutes and seconds on separate lines.",
-             "",
-             "ENTER WHOLE HOUR(s):     2",
-             "ENTER WHOLE MINUTE(s):   30",
-             "ENTER WHOLE SECOND(s):   0",
-             "",
-             " 2.5   SECOND ENTRY ----- DECIMAL HOURS",
-             "",
-             "-1.5           GRAND TOTAL HOURS",
-             "",
-             kZone3 + "-2 HOURS,   30 MINUTES,   0 SECONDS",
-             "",
-             "Press any key to continue.  ",
-         })},
-        {"unfold", testing::tool_screen('C'), "1.1\n",
-         lines({
-             "CONVERTS HOURS IN DECIMAL TO HOURS, MINUTES, SECONDS.   KWTRIX",
-             "",
-             "Enter hours as decimal: 1.1",
-             "",
-             kZone3 + " 1 HOURS,   6 MINUTES,   8.583069E-05 SECONDS",
-             "",
-             "Press any key to continue.",
-         })},
-        {"foldup", testing::tool_screen('D'), "1\n1\n1\n",
-         lines({
-             "CONVERTS HOURS, MINUTES AND SECONDS  TO HOUR AND DECIMAL.  KWTRIX",
-             "",
-             "Entry is made in hours, minutes and seconds on separate lines.",
-             "",
-             "ENTER WHOLE HOUR(s):     1",
-             "ENTER WHOLE MINUTE(s):   1",
-             "ENTER WHOLE SECOND(s):   1",
-             "",
-             "TOTAL SECONDS:  3661 ",
-             "",
-             " 1.016944   DECIMAL HOURS",
-             "",
-             "Press any key to continue.",
-         })},
-    };
-    for (const ScreenCase& c : cases) {
-        testing::Run run = run_tool_with(c.tool, entries(c.keys));
-        EXPECT_EQ(run.transcript, c.screen) << c.name;
-        EXPECT_EQ(run.end.status, kExitNormal) << c.name;
-    }
-}
+// The whole screens of the worked entries are cases of tests/tools/.
 
 struct LinesCase {
     testing::ToolBody tool;

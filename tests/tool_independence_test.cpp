@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "scripted_host.hpp"
+#include "tool/tool_list.hpp"
+#include "tool_cases.hpp"
 
 namespace orbworks {
 namespace {
@@ -14,26 +17,34 @@ namespace {
 using namespace orbworks::testing;
 
 struct Selection {
-    char letter;
-    const char* keys;  // the selection, its entries, and the keys back to the menu
+    std::string name;  // the tool's case
+    std::string keys;  // the selection, its entries, and the keys back to the menu
 };
 
-// Every tool, with entries that show every result line, and for the printing
-// tools a block or a ticket; the key choices take the longer way round.
-constexpr Selection kSelections[] = {
-    {'A', "A\n1\n30\n0\n2\n45\n30\nx"},  {'B', "b\n1\n0\n0\n2\n30\n0\nx"}, {'C', "C\n1.1\nx"},
-    {'D', "D\n1\n1\n1\nx"},             {'E', "e\n2\n256\nx"},            {'F', "F\n0\n3000\nPM"},
-    {'G', "G\n20\n14\n30\n0\n1000\nRM"}, {'H', "h\n20\n14\n30\n0\n1000\nrm"}, {'I', "I\n2\n0\n0\nNR1\n1\n1\nM"},
-    {'J', "J\n12\n0\n0\n40\n0\nm"},      {'K', "K\nm"},
-};
+// Every case of every tool (tests/tools/), with its entries and key choices:
+// together they show every result line and print every block and ticket. A
+// case with a watched key is left out: printer echo is the console's, not a
+// tool's, and carries over by design.
+std::vector<Selection> selections() {
+    std::vector<Selection> all;
+    for (const Tool* t : tool_list()) {
+        for (const ToolCase& c : tool_cases(*t)) {
+            if (c.keys.find_first_of("\a\f\x1e") != std::string::npos) continue;
+            all.push_back({tool_folder_name(*t) + "/" + c.name, std::string(1, t->letter) + "\n" + c.keys});
+        }
+    }
+    return all;
+}
 
 TEST(ToolIndependence, EveryToolShowsTheSameAfterEveryOtherTool) {
-    for (const Selection& alone : kSelections) {
-        const testing::Run first = run_program_with(typed(std::string(alone.keys) + "Q\n"));
-        ASSERT_EQ(first.end.status, kExitNormal) << alone.letter;
-        for (const Selection& before : kSelections) {
-            SCOPED_TRACE(std::string(1, before.letter) + " then " + alone.letter);
-            const testing::Run after = run_program_with(typed(std::string(before.keys) + alone.keys + "Q\n"));
+    const std::vector<Selection> all = selections();
+    ASSERT_FALSE(all.empty());
+    for (const Selection& alone : all) {
+        const testing::Run first = run_program_with(case_keys(alone.keys + "Q\n"));
+        ASSERT_EQ(first.end.status, kExitNormal) << alone.name;
+        for (const Selection& before : all) {
+            SCOPED_TRACE(before.name + " then " + alone.name);
+            const testing::Run after = run_program_with(case_keys(before.keys + alone.keys + "Q\n"));
             EXPECT_EQ(after.end.status, kExitNormal);
             // The first run starts with the menu, as the second does after its first tool.
             EXPECT_TRUE(after.transcript.ends_with(first.transcript)) << after.transcript;

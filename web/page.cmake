@@ -46,9 +46,15 @@ foreach(file ${PAGE_FILES})
                      DEPENDS ${PAGE_ASSETS}/${file})
   list(APPEND PAGE_OUTPUTS ${ORBWORKS_PAGE_DIR}/${file})
 endforeach()
+# The instructions file that the information screen names, linked from the page.
+add_custom_command(OUTPUT ${ORBWORKS_PAGE_DIR}/ORBWORKS.TXT
+                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/ORBWORKS.TXT ${ORBWORKS_PAGE_DIR}/ORBWORKS.TXT
+                   DEPENDS ${PROJECT_SOURCE_DIR}/docs/ORBWORKS.TXT)
+list(APPEND PAGE_OUTPUTS ${ORBWORKS_PAGE_DIR}/ORBWORKS.TXT)
 add_custom_command(OUTPUT ${ORBWORKS_PAGE_DIR}/pc-font.ttf ${ORBWORKS_PAGE_DIR}/pc-font-licence.txt
                    COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_FONT} ${ORBWORKS_PAGE_DIR}/pc-font.ttf
                    COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_FONT_LICENCE} ${ORBWORKS_PAGE_DIR}/pc-font-licence.txt
                    DEPENDS ${PAGE_FONT} ${PAGE_FONT_LICENCE})
 list(APPEND PAGE_OUTPUTS ${ORBWORKS_PAGE_DIR}/pc-font.ttf ${ORBWORKS_PAGE_DIR}/pc-font-licence.txt)
 add_custom_target(page_files ALL DEPENDS ${PAGE_OUTPUTS})
+include(${PAGE_ASSETS}/page_bundle.cmake)

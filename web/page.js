@@ -36,9 +36,11 @@ var Page = (function () {
     return KEY_TAG | (k.ch << 8) | k.scan;
   }
 
+  let taken = () => {};   // tells the program that events wait
   function offer(code) {
     if (!running) return;
     events.push(code);
+    taken();
     screen.removeAttribute("data-waiting");
     if (wakeProgram) {
       const wake = wakeProgram;
@@ -56,7 +58,11 @@ var Page = (function () {
   const MAX_PASTE = 4096;
 
   function typeText(text) {
-    for (const c of [...text.replace(/\r\n?/g, "\n")].slice(0, MAX_PASTE)) {
+    // Cut before the text is spread into characters, or a paste of many
+    // megabytes is copied whole first. No key takes more than two code
+    // units (a CR LF, a character beyond 16 bits), so this keeps them all.
+    const kept = text.slice(0, 2 * MAX_PASTE).replace(/\r\n?/g, "\n");
+    for (const c of [...kept].slice(0, MAX_PASTE)) {
       offerKey(c === "\n" ? { ch: 13, scan: 0 } : { text: c });
     }
   }
@@ -161,6 +167,12 @@ var Page = (function () {
     const now = performance.now();
     if (now - lastBeep < 150) return;
     lastBeep = now;
+    // Sounded once the program has gone on: setting up the sound the first
+    // time takes longer than a burst of keys.
+    setTimeout(sound, 0);
+  }
+
+  function sound() {
     try {
       tone = tone || new AudioContext();
       const osc = tone.createOscillator();
@@ -230,8 +242,11 @@ var Page = (function () {
   screen.focus({ preventScroll: true });
 
   return {
-    takeEvent() {
-      return events.length ? events.shift() : -1;
+    whenTaken(tell) {
+      taken = tell;
+    },
+    takeEvents(most) {
+      return events.splice(0, most);
     },
     whenEvent(wake) {
       if (events.length) {

@@ -1,8 +1,15 @@
 // The page's side of the program's host (src/page/page_host.cpp), linked in
 // by emscripten. `Page` is the page's script (page.js).
 mergeInto(LibraryManager.library, {
-  page_take_event: function () {
-    return Page.takeEvent();
+  page_watch_events: function (flag) {
+    Page.whenTaken(function () { HEAP32[flag >> 2] = 1; });
+  },
+  // A burst of typed-ahead events in one call: their codes into the
+  // program's memory.
+  page_take_events: function (codes, capacity) {
+    var taken = Page.takeEvents(capacity);
+    HEAP32.set(taken, codes >> 2);
+    return taken.length;
   },
   page_wait_event: function () {
     return Asyncify.handleSleep(function (wakeUp) {

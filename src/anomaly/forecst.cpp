@@ -16,6 +16,11 @@ struct Prediction {
     MaEventTime event{};
 };
 
+// The place of each entry in kEntries and in the batch entries.
+namespace entry {
+enum : std::size_t { ma, orbit };
+}  // namespace entry
+
 constexpr ToolEntry kEntries[] = {{"MA", Single, " INPUT MA"},
                                   {"orbit", Single, "ORBIT # USE NASA #--PROGRAM SUBTRACTS 2 "}};
 
@@ -25,9 +30,9 @@ void predict_and_show(Console& con, Prediction& p) {
     put_line(con, Screen);
     con.put_text(Screen, "MA EVENT PREDICTION (WITH CORRECTION FACTOR)   KWTRIX, VORNHAVEN, QX", EndOfLine);
     put_line(con, Screen);
-    p.ma = con.prompt_single(kEntries[0].prompt, QuestionMark);
+    p.ma = con.prompt_single(kEntries[entry::ma].prompt, QuestionMark);
     put_line(con, Screen);
-    p.orbit_number = con.prompt_single(kEntries[1].prompt, QuestionMark);
+    p.orbit_number = con.prompt_single(kEntries[entry::orbit].prompt, QuestionMark);
     predict(p);
     const MaEventTime& e = p.event;
     for (int i = 0; i < 5; ++i) put_line(con, Screen);
@@ -85,11 +90,11 @@ void run_forecst(Console& con) {
         con.set_section(section::kPrediction);
         predict_and_show(con, p);
         for (;;) {
-            const std::size_t key = key_choice(con, {"P", "R", "p", "r", "M", "m"});
-            if (key == 0 || key == 2) {
+            const std::string_view key = key_choice(con, {"P", "R", "p", "r", "M", "m"});
+            if (key == "P" || key == "p") {
                 print_ticket(con, p);
                 con.set_section(section::kPrediction);
-            } else if (key == 1 || key == 3) {
+            } else if (key == "R" || key == "r") {
                 break;
             } else {
                 return;
@@ -100,8 +105,8 @@ void run_forecst(Console& con) {
 
 void forecst_results(const ToolEntries& e, int, ResultSheet& sheet) {
     Prediction p;
-    p.ma = e.single(0);
-    p.orbit_number = e.single(1);
+    p.ma = e.single_entry(entry::ma);
+    p.orbit_number = e.single_entry(entry::orbit);
     predict(p);
     sheet.result([&] {
         sheet.keys({"orbit_number", "ma"});
@@ -123,6 +128,7 @@ extern constinit const Tool kForecst{
     .command = "forecst",
     .synopsis = "MA ORBIT",
     .summary = "day and time of an MA event",
+    .example = "0 3000",
     .entries = kEntries,
     .results = forecst_results,
 };

@@ -20,6 +20,11 @@ struct EventSheet {
     StepBack step{};  // the block's step back
 };
 
+// The place of each entry in kEntries and in the batch entries.
+namespace entry {
+enum : std::size_t { ma_event, hours, minutes, seconds, orbit };
+}  // namespace entry
+
 constexpr ToolEntry kEntries[] = {{"MA event", Single, "MA EVENT #: "},
                                   {"hours", Single, kHoursPrompt},
                                   {"minutes", Single, kMinutesPrompt},
@@ -67,12 +72,12 @@ void run_logform(Console& con) {
     put_line(con, Screen);
     put_line(con, Screen, "Entry is made in hours, minutes and seconds on separate lines.");
     put_line(con, Screen);
-    s.ma_event = con.prompt_single(kEntries[0].prompt);
+    s.ma_event = con.prompt_single(kEntries[entry::ma_event].prompt);
     put_line(con, Printer, "OSCAR 13 MA EVENT PREDICTIONS by KWTRIX, Vornhaven, QX");
     put_line(con, Printer, "SUBTRACTS STANDARD INTERVAL FOR 2 ORBITS");
     put_line(con, Printer, "IF ONLY ONE ORBIT INTERVAL MANUALLY SUBTRACT 33 min., 18.15 sec.");
     s.entry = enter_time_period(con);
-    s.orbit_value = con.prompt_double(kEntries[4].prompt);
+    s.orbit_value = con.prompt_double(kEntries[entry::orbit].prompt);
     put_line(con, Printer);
     con.put_text(Printer, "INITIAL ENTRY:  ", Glued);
     con.put_number(Printer, s.entry.hours, Single, Glued);
@@ -93,9 +98,9 @@ void run_logform(Console& con) {
 // The same steps, `count` blocks; per block its heading and its event time.
 void logform_results(const ToolEntries& e, int count, ResultSheet& sheet) {
     EventSheet s;
-    s.ma_event = e.single(0);
-    s.entry = {e.single(1), e.single(2), e.single(3)};
-    s.orbit_value = e.dbl(4);
+    s.ma_event = e.single_entry(entry::ma_event);
+    s.entry = {e.single_entry(entry::hours), e.single_entry(entry::minutes), e.single_entry(entry::seconds)};
+    s.orbit_value = e.double_entry(entry::orbit);
     for (int i = 0; i < count; ++i) {
         step_block(s);
         next_orbit(s);
@@ -119,6 +124,7 @@ extern constinit const Tool kLogform{
     .command = "logform",
     .synopsis = "MA-EVENT H M S ORBIT",
     .summary = "event sheet blocks, as printed",
+    .example = "128 12 34 56 3000",
     .entries = kEntries,
     .counted = true,
     .channel = Printer,

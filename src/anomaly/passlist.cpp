@@ -22,6 +22,11 @@ struct EventList {
     StepBack step{};  // the block's step back
 };
 
+// The place of each entry in kEntries and in the batch entries.
+namespace entry {
+enum : std::size_t { ma_event, hours, minutes, seconds, orbit };
+}  // namespace entry
+
 constexpr ToolEntry kEntries[] = {{"MA event", Single, "ENTER MA EVENT: "},
                                   {"hours", Single, kHoursPrompt},
                                   {"minutes", Single, kMinutesPrompt},
@@ -80,15 +85,15 @@ void run_passlist(Console& con) {
     put_line(con, Printer, "SUBTRACTS STANDARD INTERVAL");
     put_line(con, Printer);
 
-    s.ma_event = con.prompt_single(kEntries[0].prompt);
+    s.ma_event = con.prompt_single(kEntries[entry::ma_event].prompt);
     put_line(con, Printer);
-    s.entry.hours = con.prompt_single(kEntries[1].prompt);
+    s.entry.hours = con.prompt_single(kEntries[entry::hours].prompt);
     put_line(con, Screen);
-    s.entry.minutes = con.prompt_single(kEntries[2].prompt);
+    s.entry.minutes = con.prompt_single(kEntries[entry::minutes].prompt);
     put_line(con, Screen);
-    s.entry.seconds = con.prompt_single(kEntries[3].prompt);
+    s.entry.seconds = con.prompt_single(kEntries[entry::seconds].prompt);
     put_line(con, Screen);
-    s.orbit_number = con.prompt_single(kEntries[4].prompt);
+    s.orbit_number = con.prompt_single(kEntries[entry::orbit].prompt);
     put_line(con, Screen);
 
     con.put_text(Printer, "INITIAL ENTRY: ", Glued);
@@ -111,9 +116,9 @@ void run_passlist(Console& con) {
 // The same steps, `count` blocks; per block its heading and its event time.
 void passlist_results(const ToolEntries& e, int count, ResultSheet& sheet) {
     EventList s;
-    s.ma_event = e.single(0);
-    s.entry = {e.single(1), e.single(2), e.single(3)};
-    s.orbit_number = e.single(4);
+    s.ma_event = e.single_entry(entry::ma_event);
+    s.entry = {e.single_entry(entry::hours), e.single_entry(entry::minutes), e.single_entry(entry::seconds)};
+    s.orbit_number = e.single_entry(entry::orbit);
     start_list(s);
     for (int i = 0; i < count; ++i) {
         step_block(s);
@@ -137,6 +142,7 @@ extern constinit const Tool kPasslist{
     .command = "passlist",
     .synopsis = "MA-EVENT H M S ORBIT",
     .summary = "event list blocks, as printed",
+    .example = "128 12 34 56 3000",
     .entries = kEntries,
     .counted = true,
     .channel = Printer,

@@ -7,6 +7,11 @@
 namespace orbworks {
 namespace {
 
+// The place of each entry in kEntries and in the batch entries.
+namespace entry {
+enum : std::size_t { orbits_per_day, ma_units };
+}  // namespace entry
+
 constexpr ToolEntry kEntries[] = {{"orbits per day", Single, "  ORBITS PER DAY       "},
                                   {"MA units", Single, "MA UNITS PER MODE (B or JL) PERIOD: "}};
 
@@ -17,7 +22,7 @@ void run_phunit(Console& con) {
     con.put_text(Screen, "", EndOfLine);
     con.put_text(Screen, "    MEAN ANOMALY TIME CALCULATION (PHASE 256) per MA UNIT  KWTRIX", EndOfLine);
     con.put_text(Screen, "", EndOfLine);
-    const float orbits_per_day = con.prompt_single(kEntries[0].prompt);
+    const float orbits_per_day = con.prompt_single(kEntries[entry::orbits_per_day].prompt);
     const MaUnitTime unit = ma_unit_time(orbits_per_day);
     con.put_text(Screen, "", EndOfLine);
     con.put_text(Screen, "", EndOfLine);
@@ -25,7 +30,7 @@ void run_phunit(Console& con) {
     con.put_text(Screen, "", EndOfLine);
     print_unit_time_line(con, unit.unit_whole_minutes, unit.unit_seconds);
     con.put_text(Screen, "", EndOfLine);
-    const float ma_units = con.prompt_single(kEntries[1].prompt);
+    const float ma_units = con.prompt_single(kEntries[entry::ma_units].prompt);
     con.put_text(Screen, "", EndOfLine);
     // The period in hours is stored before the next empty line, its split
     // after it; only the first of them can fail, so one call does both.
@@ -40,8 +45,8 @@ void run_phunit(Console& con) {
 }
 
 void phunit_results(const ToolEntries& e, int, ResultSheet& sheet) {
-    const MaUnitTime unit = ma_unit_time(e.single(0));
-    const ModePeriodTime period = mode_period_time(e.single(1), unit.minutes_per_ma_unit);
+    const MaUnitTime unit = ma_unit_time(e.single_entry(entry::orbits_per_day));
+    const ModePeriodTime period = mode_period_time(e.single_entry(entry::ma_units), unit.minutes_per_ma_unit);
     sheet.result([&] {
         sheet.keys({"unit_whole_minutes", "unit_seconds"});
         print_unit_time_line(sheet.console(), unit.unit_whole_minutes, unit.unit_seconds);
@@ -63,6 +68,7 @@ extern constinit const Tool kPhunit{
     .command = "phunit",
     .synopsis = "ORBITS-PER-DAY MA-UNITS",
     .summary = "time of one MA unit and a mode period",
+    .example = "2.097 16",
     .entries = kEntries,
     .results = phunit_results,
 };

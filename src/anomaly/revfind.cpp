@@ -18,6 +18,11 @@ struct OrbitSearch {
     float nasa_orbit_number = 0;
 };
 
+// The place of each entry in kEntries and in the batch entries.
+namespace entry {
+enum : std::size_t { hours, minutes, seconds, julian_day, ma };
+}  // namespace entry
+
 constexpr ToolEntry kEntries[] = {{"hours", Single, kHoursPrompt},
                                   {"minutes", Single, kMinutesPrompt},
                                   {"seconds", Single, kSecondsPrompt},
@@ -38,8 +43,8 @@ void find_and_show(Console& con, OrbitSearch& s) {
     con.put_text(Screen, "Entries are all made on separate lines.", EndOfLine);
     put_line(con, Screen);
     s.time = enter_time_period(con);
-    s.julian_day = con.prompt_single(kEntries[3].prompt);
-    s.ma = con.prompt_single(kEntries[4].prompt);
+    s.julian_day = con.prompt_single(kEntries[entry::julian_day].prompt);
+    s.ma = con.prompt_single(kEntries[entry::ma].prompt);
     put_line(con, Screen);
     convert_time(s);
     put_line(con, Screen);
@@ -65,9 +70,9 @@ void run_revfind(Console& con) {
 
 void revfind_results(const ToolEntries& e, int, ResultSheet& sheet) {
     OrbitSearch s;
-    s.time = {e.single(0), e.single(1), e.single(2)};
-    s.julian_day = e.single(3);
-    s.ma = e.single(4);
+    s.time = {e.single_entry(entry::hours), e.single_entry(entry::minutes), e.single_entry(entry::seconds)};
+    s.julian_day = e.single_entry(entry::julian_day);
+    s.ma = e.single_entry(entry::ma);
     convert_time(s);
     count_orbits(s);
     name_orbit(s);
@@ -90,6 +95,7 @@ extern constinit const Tool kRevfind{
     .command = "revfind",
     .synopsis = "H M S JULIAN-DAY MA",
     .summary = "orbit numbers of an event time",
+    .example = "12 34 56 1431 128",
     .entries = kEntries,
     .results = revfind_results,
 };

@@ -54,11 +54,9 @@ void run_stepback(Console& con) {
     enter_event_time(con, s);
     for (;;) {
         step_and_show(con, s);
-        switch (key_choice(con, {"N", "R", "M", "n", "r", "m"}) % 3) {
-            case 0: break;                             // the next event
-            case 1: enter_event_time(con, s); break;   // a new entry
-            default: return;
-        }
+        const std::string_view key = key_choice(con, {"N", "R", "M", "n", "r", "m"});
+        if (key == "M" || key == "m") return;
+        if (key == "R" || key == "r") enter_event_time(con, s);  // a new entry; N: the next event
     }
 }
 
@@ -66,7 +64,7 @@ void run_stepback(Console& con) {
 // and event time.
 void stepback_results(const ToolEntries& e, int count, ResultSheet& sheet) {
     Steps s;
-    s.entry = {e.single(0), e.single(1), e.single(2)};
+    s.entry = time_period_entry(e);
     for (int i = 0; i < count; ++i) {
         step(s);
         sheet.result([&] {
@@ -91,6 +89,7 @@ extern constinit const Tool kStepback{
     .command = "stepback",
     .synopsis = "H M S",
     .summary = "event times a standard interval back",
+    .example = "12 34 56",
     .entries = kTimePeriodEntries,
     .counted = true,
     .results = stepback_results,

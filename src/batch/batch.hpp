@@ -19,9 +19,9 @@ std::vector<std::string_view> batch_command_names();
 bool is_batch_command(std::string_view name);
 
 // Serves a command line whose first argument (after the program name) is a
-// batch command: the exit status. Nothing when the first argument is not one,
-// so that the rest of the command line is handled as before.
-// Whether standard output could be written is the caller's to check.
+// batch command: the exit status. Nothing when the first argument is not one:
+// the program's own options and the interactive program are the caller's.
+// A failing `out` stops the output; naming its reason is the caller's.
 std::optional<int> run_batch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // Runs the batch command `name` (one of batch_command_names()) on the

@@ -23,11 +23,18 @@ std::string hex4(unsigned v) {
 
 }  // namespace
 
-Console::Console(ConsoleHost& host) : host_(host), printer_([&host] { return host.open_printer(); }) {
+Console::Console(ConsoleHost& host)
+    : host_(host), printer_([this] {
+          std::unique_ptr<PrinterDevice> device = host_.open_printer();
+          device->watch_while_waiting(this);
+          return device;
+      }) {
     screen_.set_transcript(host.screen_transcript());
 }
 
-Console::~Console() = default;
+// A printer still open (the program left by an exception) closes without
+// the watch: the console it would ask is going.
+Console::~Console() { printer_.stop_watching(); }
 
 // ---- keyboard ----------------------------------------------------------
 
@@ -75,6 +82,15 @@ std::size_t Console::pause_ending_key(std::size_t mark) const {
     std::size_t at = mark;
     while (at < keys_.size() && keys_[at] == Key::extended(keys::kIns)) ++at;
     return at;
+}
+
+bool Console::break_came() {
+    // Keys that come meanwhile are queued as at any step; a Pause or an
+    // echo switch waits for the next step.
+    host_.look_for_break(*this);
+    if (pending_breaks_ == 0) return false;
+    echo_ = false;  // the printer does not take characters: the report is not echoed to it
+    return true;
 }
 
 void Console::act_on_watched() {
@@ -327,6 +343,8 @@ void Console::report_char(unsigned char c) {
         printer_.put(c);
     } catch (const PrinterFault&) {
         echo_ = false;  // the report itself must get out
+    } catch (const PrinterWaitBroken&) {
+        echo_ = false;  // the user does not want to wait for the printer
     }
 }
 
@@ -336,6 +354,8 @@ void Console::report_new_line() {
     try {
         printer_.end_line();
     } catch (const PrinterFault&) {
+        echo_ = false;
+    } catch (const PrinterWaitBroken&) {
         echo_ = false;
     }
 }

@@ -1,6 +1,8 @@
 // The console: output statements on the screen and the printer, prompted
 // entries, key reads, the keyboard watch and the ways the program stops.
-// Tools know only this interface.
+// Every character a tool shows or prints and every key it reads goes
+// through this interface; what a tool computes comes from the layers below
+// (arithmetic/, numbers/, timecalc/), never from the console.
 #pragma once
 
 #include <deque>
@@ -19,6 +21,11 @@
 namespace orbworks {
 
 enum class Channel { Screen, Printer };
+// What follows an item of an output statement:
+//   Glued      nothing: the next item is written right after it;
+//   NextZone   blanks up to the start of the next 14-column print zone, or
+//              the end of the line when no whole zone is left on it;
+//   EndOfLine  the end of the line (the cursor goes to the next one).
 enum class Separator { Glued, NextZone, EndOfLine };
 
 inline constexpr Channel Screen = Channel::Screen;
@@ -44,7 +51,7 @@ public:
 
 class LineEditor;
 
-class Console : private KeyInbox {
+class Console : private KeyInbox, private PrinterWaitWatch {
 public:
     // Keys typed ahead that a terminal's keyboard buffer holds.
     static constexpr std::size_t kKeyBufferSize = 4096;
@@ -75,6 +82,8 @@ public:
     // The input ended while an entry was still expected.
     [[noreturn]] void input_lost();
     [[noreturn]] void fatal_stop(std::string_view message, int line_number);
+    // A Break: "*Break*", and the end as after a fault report.
+    [[noreturn]] void break_stop();
 
     const ScreenModel& screen() const { return screen_; }
     bool print_echo() const { return echo_; }
@@ -87,8 +96,16 @@ private:
     void watched(Watched w) override;
     void end_of_input() override;
 
-    // One step boundary: act on break, pause and echo requests. Almost
-    // every step finds nothing to do: two tests, at every output item.
+    // PrinterWaitWatch: a printer waiting for its device watches the
+    // host's Break sources.
+    std::size_t wake_descriptors(int (&fds)[kMostDescriptors]) override { return host_.break_sources(fds); }
+    bool break_came() override;
+
+    // A step boundary, where the program acts on the watched keys: before
+    // every output item, prompt, clear screen and key read. The host is
+    // pumped for watched keys when it says one may be due, and a break,
+    // pause or echo toggle already taken in is acted on. Almost every step
+    // finds nothing to do, so this part stays inline and small.
     [[gnu::always_inline]] void step() {
         if (host_.watch_due()) host_.pump(*this, ConsoleHost::Pump::Watch);
         if (watch_work_) [[unlikely]]
@@ -105,13 +122,13 @@ private:
     void wait_for_input(bool editing);
     // The host shows the screen as it is, an entry being typed drawn first.
     void show_screen(bool editing);
-    // An entry being typed is drawn and left as it stands: the screen is
-    // about to be written by something else.
+    // The entry being typed is drawn into the screen model as it stands and
+    // is no longer the console's to draw: a break message, a report or the
+    // program's end follows it.
     void settle_entry();
     double prompt_number(std::string_view literal, Question question, Precision precision);
     void show_prompt(std::string_view literal, Question question);
     void refuse_entry(const char* message);
-    [[noreturn]] void break_stop();
     // The end of every report: on a console the key wait with its prompt, then the exit.
     [[noreturn]] void finish_report(int status);
     [[noreturn]] void leave(int status, std::string message = {});
@@ -146,6 +163,8 @@ private:
     int pending_echo_toggles_ = 0;
     bool watch_work_ = false;  // any of the three above
     bool input_ended_ = false;
+    // The last key read found no key and nothing has been written since:
+    // a key loop that asks again waits in the kernel instead of spinning.
     bool last_read_empty_ = false;
     bool echo_ = false;
     bool labels_shown_ = false;

@@ -52,6 +52,16 @@ public:
     // Open LPT1 (the first printer output of a run); throws PrinterFault.
     virtual std::unique_ptr<PrinterDevice> open_printer() = 0;
 
+    // While the printer waits for its device: the descriptors whose input
+    // may bring a Break (how many of `fds` are set), and the look, after
+    // one of them woke the wait, that hands what came to the inbox and
+    // leaves them quiet again. A host without any gives none.
+    virtual std::size_t break_sources(int (&fds)[PrinterWaitWatch::kMostDescriptors]) {
+        (void)fds;
+        return 0;
+    }
+    virtual void look_for_break(KeyInbox& inbox) { pump(inbox, Pump::Watch); }
+
 protected:
     void watch_only(const volatile std::sig_atomic_t* flag) { watch_flag_ = flag; }
 

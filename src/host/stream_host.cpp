@@ -15,7 +15,7 @@ namespace orbworks {
 
 namespace {
 constexpr std::size_t kFlushSize = 1 << 16;
-constexpr std::size_t kReadSize = 4096;  // bytes of input a read takes
+constexpr std::size_t kReadSize = StreamKeys::kReadSize;  // bytes of input a read takes
 }
 
 StreamHost::StreamHost(int in_fd, int out_fd, bool shows_prompts)
@@ -27,40 +27,6 @@ StreamHost::StreamHost(int in_fd, int out_fd, bool shows_prompts)
     watch_only(&g_break_signal);
 }
 
-void StreamHost::decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox) {
-    // A read of at most kReadSize bytes gives at most one key a byte; the
-    // whole read goes to the inbox at once.
-    Key typed[kReadSize];
-    std::size_t count = 0;
-    bool after_nul = after_nul_, after_cr = after_cr_;
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char b = bytes[i];
-        if (b > '\r' && !after_nul) [[likely]] {  // most bytes are characters
-            typed[count++] = Key::character(b);
-            after_cr = false;
-            continue;
-        }
-        if (after_nul) {
-            after_nul = false;
-            typed[count++] = Key::extended(b);
-            continue;
-        }
-        const bool was_cr = after_cr;
-        after_cr = b == '\r';
-        if (b == '\n' && was_cr) continue;
-        if (b == '\r' || b == '\n') {
-            typed[count++] = Key::character(keys::kEnter);
-        } else if (b == 0) {
-            after_nul = true;
-        } else {
-            typed[count++] = Key::character(b);
-        }
-    }
-    after_nul_ = after_nul;
-    after_cr_ = after_cr;
-    inbox.keys(typed, count);
-}
-
 void StreamHost::pump(KeyInbox& inbox, Pump mode) {
     if (g_break_signal) {
         g_break_signal = 0;
@@ -69,6 +35,10 @@ void StreamHost::pump(KeyInbox& inbox, Pump mode) {
     }
     // Only signals can carry a break here, so a step boundary reads nothing.
     if (mode == Pump::Watch) return;
+    if (keys_.holding()) {
+        keys_.deliver_held(inbox);  // the input's next stand-in is due
+        return;
+    }
     read_input(inbox, mode);
 }
 
@@ -96,7 +66,7 @@ void StreamHost::read_input(KeyInbox& inbox, Pump mode) {
     unsigned char buffer[kReadSize];
     ssize_t got = ::read(in_fd_, buffer, sizeof buffer);
     if (got > 0) {
-        decode(buffer, static_cast<std::size_t>(got), inbox);
+        keys_.decode(buffer, static_cast<std::size_t>(got), inbox);
     } else if (got == 0) {
         ended_ = true;
         inbox.end_of_input();
@@ -133,5 +103,15 @@ void StreamHost::write_out(std::string_view text) {
 }
 
 std::unique_ptr<PrinterDevice> StreamHost::open_printer() { return open_configured_printer(); }
+
+std::size_t StreamHost::break_sources(int (&fds)[PrinterWaitWatch::kMostDescriptors]) {
+    fds[0] = signal_wake_fd();
+    return fds[0] >= 0 ? 1 : 0;
+}
+
+void StreamHost::look_for_break(KeyInbox& inbox) {
+    drain_signal_wake();  // whatever signal woke the wait, it sleeps again
+    pump(inbox, Pump::Watch);
+}
 
 }  // namespace orbworks

@@ -7,6 +7,7 @@
 
 #include "console/console_host.hpp"
 #include "host/program_signals.hpp"
+#include "host/stream_keys.hpp"
 #include "screen/transcript.hpp"
 
 namespace orbworks {
@@ -24,18 +25,19 @@ public:
     Transcript* screen_transcript() override { return &transcript_; }
     bool interactive() const override { return false; }
     std::unique_ptr<PrinterDevice> open_printer() override;
+    // Only SIGINT brings a Break to a stream: the signals' wake-up is watched.
+    std::size_t break_sources(int (&fds)[PrinterWaitWatch::kMostDescriptors]) override;
+    void look_for_break(KeyInbox& inbox) override;
 
 private:
     [[gnu::noinline]] void read_input(KeyInbox& inbox, Pump mode);
     void flush();
     // TranscriptSink: the transcript reached the flush size.
     void write_out(std::string_view text) override;
-    void decode(const unsigned char* bytes, std::size_t n, KeyInbox& inbox);
 
     int in_fd_, out_fd_;
     bool ended_ = false;
-    bool after_cr_ = false;       // "\r\n" is one Enter
-    bool after_nul_ = false;      // NUL and the next byte: a key without a character
+    StreamKeys keys_;
     bool shows_prompts_;
     Transcript transcript_;
 };

@@ -167,4 +167,10 @@ void TerminalHost::pause_before_exit() {
 
 std::unique_ptr<PrinterDevice> TerminalHost::open_printer() { return open_configured_printer(); }
 
+std::size_t TerminalHost::break_sources(int (&fds)[PrinterWaitWatch::kMostDescriptors]) {
+    fds[0] = in_fd_;
+    fds[1] = signal_wake_fd();
+    return fds[1] >= 0 ? 2 : 1;
+}
+
 }  // namespace orbworks

@@ -28,6 +28,8 @@ public:
     bool interactive() const override { return true; }
     void pause_before_exit() override;
     std::unique_ptr<PrinterDevice> open_printer() override;
+    // A Break comes from the keyboard or as SIGINT; the look is a Watch pump.
+    std::size_t break_sources(int (&fds)[PrinterWaitWatch::kMostDescriptors]) override;
 
 private:
     // Act on recorded signals; true when a break went to the inbox.

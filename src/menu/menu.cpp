@@ -58,6 +58,8 @@ ProgramEnd run_to_end(Console& con, const std::function<void()>& body) {
             con.fatal_stop(fault.message, con.section());
         } catch (const PrinterFault& fault) {
             con.fatal_stop(fault.message, con.section());
+        } catch (const PrinterWaitBroken&) {
+            con.break_stop();
         } catch (const InputEnded&) {
             con.input_lost();
         }

@@ -1,12 +1,17 @@
 #include "page/page_host.hpp"
 
+#include <array>
+
 #include "page/page_events.hpp"
 #include "page/page_text.hpp"
 #include "printer/memory_printer.hpp"
 
 // The page's side, in web/page_library.js.
 extern "C" {
-int page_take_event();
+// The page sets *flag to 1 whenever it takes an event.
+void page_watch_events(volatile std::sig_atomic_t* flag);
+// Up to `capacity` events, oldest first, into `codes`; how many there were.
+int page_take_events(int* codes, int capacity);
 // Suspends until the page has an event (an Asyncify import).
 void page_wait_event();
 void page_show_screen(const char* rows_utf8, int cursor_row, int cursor_col);
@@ -20,11 +25,36 @@ void page_wait_restart();
 namespace orbworks {
 namespace {
 constexpr int kReportPauseMs = 300;  // the short pause of a fatal report
+constexpr int kEventsAtOnce = 512;
+}  // namespace
+
+PageHost::PageHost() {
+    page_watch_events(&events_waiting_);
+    watch_only(&events_waiting_);
 }
 
 bool PageHost::deliver(KeyInbox& inbox) {
+    events_waiting_ = 0;
     bool any = false;
-    for (int code; (code = page_take_event()) >= 0;) any = deliver_page_event(decode_page_event(code), inbox) || any;
+    std::array<int, kEventsAtOnce> codes;
+    std::array<Key, kEventsAtOnce> keys;
+    for (int n; (n = page_take_events(codes.data(), kEventsAtOnce)) > 0;) {
+        // Keys go to the inbox a run at a time, a watched combination in
+        // its place among them.
+        std::size_t run = 0;
+        for (int i = 0; i < n; ++i) {
+            const PageEvent event = decode_page_event(codes[static_cast<std::size_t>(i)]);
+            if (const Key* k = std::get_if<Key>(&event)) {
+                keys[run++] = *k;
+                any = true;
+            } else if (std::holds_alternative<Watched>(event)) {
+                if (run) inbox.keys(keys.data(), run);
+                run = 0;
+                any = deliver_page_event(event, inbox) || any;
+            }
+        }
+        if (run) inbox.keys(keys.data(), run);
+    }
     return any;
 }
 
@@ -32,24 +62,34 @@ void PageHost::pump(KeyInbox& inbox, Pump mode) {
     // The watched combinations are events among the keys, so every mode
     // takes all the page holds.
     if (deliver(inbox) || mode != Pump::Wait) return;
-    flush_printout();
+    show_on_page();
     do {
         page_wait_event();
     } while (!deliver(inbox));
 }
 
 void PageHost::present(const ScreenModel& screen, bool) {
+    shown_ = screen;
+    screen_due_ = true;
+}
+
+void PageHost::show_on_page() {
     flush_printout();
-    const std::string rows = screen_text(screen);
-    const int col = screen.cursor_col() < ScreenModel::kColumns ? screen.cursor_col() : ScreenModel::kColumns - 1;
-    page_show_screen(rows.c_str(), screen.cursor_row() + 1, col + 1);
+    if (!screen_due_) return;
+    screen_due_ = false;
+    const std::string rows = screen_text(shown_);
+    const int col = shown_.cursor_col() < ScreenModel::kColumns ? shown_.cursor_col() : ScreenModel::kColumns - 1;
+    page_show_screen(rows.c_str(), shown_.cursor_row() + 1, col + 1);
 }
 
 void PageHost::finish(const ScreenModel& screen) { present(screen, false); }
 
 void PageHost::beep() { page_beep(); }
 
-void PageHost::pause_before_exit() { page_sleep(kReportPauseMs); }
+void PageHost::pause_before_exit() {
+    show_on_page();
+    page_sleep(kReportPauseMs);
+}
 
 std::unique_ptr<PrinterDevice> PageHost::open_printer() { return std::make_unique<MemoryPrinter>(printed_); }
 
@@ -62,7 +102,7 @@ void PageHost::flush_printout() {
 }
 
 void PageHost::show_end(int status, const std::string& message) {
-    flush_printout();
+    show_on_page();
     page_show_end(status, message.c_str());
 }
 

@@ -4,6 +4,7 @@
 // so a waiting page runs no script.
 #pragma once
 
+#include <csignal>
 #include <string>
 
 #include "console/console_host.hpp"
@@ -12,6 +13,8 @@ namespace orbworks {
 
 class PageHost : public ConsoleHost {
 public:
+    PageHost();
+
     void pump(KeyInbox& inbox, Pump mode) override;
     void present(const ScreenModel& screen, bool editing) override;
     void finish(const ScreenModel& screen) override;
@@ -27,11 +30,19 @@ public:
     void wait_for_restart();
 
 private:
-    // Hand what was printed since the last time to the page.
+    // The page draws only while the program is suspended, so the screen and
+    // the printout are handed over then: once per wait, not once per prompt
+    // of a burst of keys typed ahead.
+    void show_on_page();
     void flush_printout();
     // Every event the page holds, in the order typed; false when there was none.
     bool deliver(KeyInbox& inbox);
 
+    // Set by the page when it takes an event, so that a step boundary with
+    // nothing new costs one load, not a call into the page.
+    volatile std::sig_atomic_t events_waiting_ = 1;
+    ScreenModel shown_;
+    bool screen_due_ = false;
     std::string printed_;  // LPT1 bytes not yet handed to the page
 };
 

@@ -25,6 +25,10 @@ public:
     void end_line();
     bool is_open() const { return device_ != nullptr; }
     void close() { device_.reset(); }
+    // The device's waits watch nothing from now on.
+    void stop_watching() {
+        if (device_) device_->watch_while_waiting(nullptr);
+    }
 
 private:
     // The device, opened on first use.

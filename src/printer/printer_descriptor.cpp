@@ -4,10 +4,10 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
-#include <thread>
 
 namespace orbworks {
 namespace {
@@ -127,17 +127,52 @@ void DescriptorPrinter::write_after(unsigned char c, int error) {
                 deadline = Clock::now() + timeout_;
                 waiting = true;
             }
-            if (said_ready) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            const int left = milliseconds_until(deadline);
-            if (left == 0) throw PrinterFault{kDeviceTimeout};
-            pollfd ready{fd_, POLLOUT, 0};
-            const int got = ::poll(&ready, 1, left);
-            if (got < 0 && errno != EINTR) throw PrinterFault{kDeviceIoError};
-            said_ready = got > 0;
+            if (said_ready) {
+                const auto rest = std::min(deadline, Clock::now() + std::chrono::milliseconds(10));
+                if (wait_for_printer(-1, 0, rest, wait_watch()) == PrinterWaitEnd::Break) throw PrinterWaitBroken{};
+            }
+            if (Clock::now() >= deadline) throw PrinterFault{kDeviceTimeout};
+            switch (wait_for_printer(fd_, POLLOUT, deadline, wait_watch())) {
+                case PrinterWaitEnd::Break:
+                    throw PrinterWaitBroken{};
+                case PrinterWaitEnd::Failed:
+                    throw PrinterFault{kDeviceIoError};
+                case PrinterWaitEnd::Ready:
+                    said_ready = true;
+                    break;
+                case PrinterWaitEnd::TimeUp:
+                    said_ready = false;
+                    break;
+            }
         }
         const ssize_t n = write_once(c);
         if (n == 1) return;
         error = n < 0 ? errno : EAGAIN;
+    }
+}
+
+PrinterWaitEnd wait_for_printer(int fd, short events, Clock::time_point until, PrinterWaitWatch* watch) {
+    constexpr std::size_t kMost = PrinterWaitWatch::kMostDescriptors;
+    for (;;) {
+        pollfd fds[1 + kMost];
+        nfds_t count = 0;
+        if (fd >= 0) fds[count++] = {fd, events, 0};
+        const nfds_t first_wake = count;
+        int wake[kMost];
+        const std::size_t wakes = watch ? std::min(watch->wake_descriptors(wake), kMost) : 0;
+        for (std::size_t i = 0; i < wakes; ++i) fds[count++] = {wake[i], POLLIN, 0};
+
+        const int got = ::poll(fds, count, milliseconds_until(until));
+        if (got < 0) {
+            if (errno != EINTR) return PrinterWaitEnd::Failed;
+            continue;  // a signal: its wake-up is there at the next poll
+        }
+        if (got == 0) return PrinterWaitEnd::TimeUp;
+        bool woken = false;
+        for (nfds_t i = first_wake; i < count; ++i) woken = woken || fds[i].revents != 0;
+        if (woken && watch->break_came()) return PrinterWaitEnd::Break;
+        if (fd >= 0 && fds[0].revents) return PrinterWaitEnd::Ready;
+        // Woken by something else (a key, a resize): wait on to the same time.
     }
 }
 

@@ -16,9 +16,20 @@ namespace orbworks {
 // The fault message for a system error of a printer write.
 const char* printer_write_fault(int error);
 
+// How a printer's wait ended: the descriptor is ready, the time is up, a
+// Break came (the watch saw one), or poll(2) failed.
+enum class PrinterWaitEnd { Ready, TimeUp, Break, Failed };
+
+// Waits in the kernel until `fd` is ready for `events`, `until` has come,
+// or `watch` (if any) sees a Break. With `fd` -1 only the time and the
+// watch end the wait.
+PrinterWaitEnd wait_for_printer(int fd, short events, std::chrono::steady_clock::time_point until,
+                                PrinterWaitWatch* watch);
+
 // Writes one character at a time, each handed to the system at once. The
 // descriptor is non-blocking: a device that does not take a character within
-// the timeout is "Device timeout". A closed pipe raises no signal.
+// the timeout is "Device timeout", and a Break meanwhile is PrinterWaitBroken.
+// A closed pipe raises no signal.
 class DescriptorPrinter : public PrinterDevice {
 public:
     DescriptorPrinter(int fd, std::chrono::milliseconds timeout);
@@ -32,6 +43,7 @@ public:
 protected:
     // Closes the descriptor (once); the end of the data for a pipe's reader.
     void close_descriptor();
+    int descriptor() const { return fd_; }  // -1 once closed
     std::chrono::milliseconds timeout() const { return timeout_; }
 
 private:
@@ -44,7 +56,11 @@ private:
     bool pipe_signal_ignored_;  // SIGPIPE ignored when the device was opened
 };
 
-std::unique_ptr<PrinterDevice> open_file_printer(const std::string& path, std::chrono::milliseconds timeout);
+// Whether the file's own name may be a symbolic link that is followed.
+enum class NameLink { Followed, Refused };
+
+std::unique_ptr<PrinterDevice> open_file_printer(const std::string& path, std::chrono::milliseconds timeout,
+                                                 NameLink name_link = NameLink::Followed);
 std::unique_ptr<PrinterDevice> open_pipe_printer(const std::string& command, std::chrono::milliseconds timeout);
 
 }  // namespace orbworks

@@ -26,6 +26,9 @@ std::unique_ptr<PrinterDevice> open_printer_at(const std::string& where, std::ch
 
 std::unique_ptr<PrinterDevice> open_configured_printer() {
     const Settings s = checked_settings();
+    // The default file is never followed through a link: a link planted in
+    // a shared folder would otherwise take the printout wherever it points.
+    if (s.printer_place_is_default) return open_file_printer(s.printer_place, s.printer_timeout, NameLink::Refused);
     return open_printer_at(s.printer_place, s.printer_timeout);
 }
 

@@ -1,8 +1,10 @@
 // LPT1 on this system: the place the ORBWORKS_PRINTER setting names, or the
-// file LPT1.PRN in the current folder (settings/settings.hpp has the rules).
+// file LPT1.PRN in the current folder, never a link (settings/settings.hpp
+// has the rules).
 //
-//   ORBWORKS_PRINTER=PATH       a file (appended to, created if missing) or a
-//                               character device such as /dev/usb/lp0
+//   ORBWORKS_PRINTER=PATH       a file (appended to, created if missing, but
+//                               never in /dev nor through a link to nothing)
+//                               or a character device such as /dev/usb/lp0
 //   ORBWORKS_PRINTER='|COMMAND' COMMAND, run by /bin/sh -c, reads the bytes
 //                               on its standard input, e.g. '|lp -o raw'
 //   ORBWORKS_PRINTER_TIMEOUT_MS how long the printer may take to accept one

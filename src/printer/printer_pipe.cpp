@@ -1,15 +1,17 @@
 // LPT1 as the standard input of a printing command, run by /bin/sh -c.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <string_view>
 #include <thread>
 
-#include "printer/printer_command_report.hpp"
+#include "printer/printer_report.hpp"
 #include "printer/printer_descriptor.hpp"
 
 extern char** environ;
@@ -18,6 +20,14 @@ namespace orbworks {
 namespace {
 
 constexpr std::size_t kLongestErrorText = 64 * 1024;  // of the command's messages, shown after the program
+// After the wait at the end: how long a command gets to go after SIGTERM,
+// and to be reaped after SIGKILL.
+constexpr std::chrono::milliseconds kStopGrace{1000};
+constexpr std::chrono::milliseconds kLongestNap{20};  // between two looks at the command
+
+using Clock = std::chrono::steady_clock;
+
+std::string bytes_text(std::size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
 
 class PipePrinter : public DescriptorPrinter {
 public:
@@ -28,20 +38,27 @@ public:
     // A command that has ended takes no more: the printout would be lost
     // in a pipe that nobody reads. It is reaped here, not left a zombie.
     void write(unsigned char c) override {
-        if (reaped(WNOHANG)) throw PrinterFault{kDeviceFault};
-        DescriptorPrinter::write(c);
+        if (reaped()) throw PrinterFault{kDeviceFault};
+        try {
+            DescriptorPrinter::write(c);
+        } catch (const PrinterFault& fault) {
+            // (Compared as text: each file may hold its own copy of the literal.)
+            timed_out_ = timed_out_ || std::string_view(fault.message) == kDeviceTimeout;
+            throw;
+        }
+        ++printed_;
     }
     // Each character of a run gets that check as well.
     void write_run(std::string_view chars, std::size_t& taken) override { PrinterDevice::write_run(chars, taken); }
 
 private:
     // True once the command has ended; its status is kept.
-    bool reaped(int options) {
+    bool reaped() {
         if (ended_) return true;
         int status = 0;
         pid_t got;
         do {
-            got = ::waitpid(child_, &status, options);
+            got = ::waitpid(child_, &status, WNOHANG);
         } while (got < 0 && errno == EINTR);
         if (got == 0) return false;
         ended_ = true;
@@ -49,22 +66,83 @@ private:
         return true;
     }
 
-    // The end of the data; the command gets as long to finish as a device
-    // has to answer. One that takes longer is left to end on its own (the
-    // system reaps it when this program has ended), so a hanging spooler
-    // cannot hold up the end of the program.
-    void finish() {
-        close_descriptor();
-        const auto deadline = std::chrono::steady_clock::now() + timeout();
-        auto rest = std::chrono::milliseconds(1);
-        while (!reaped(WNOHANG) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(rest);
-            if (rest < std::chrono::milliseconds(20)) rest *= 2;
+    // The bytes still in the pipe, not yet read by the command.
+    std::size_t unread() const {
+        int n = 0;
+        return descriptor() >= 0 && ::ioctl(descriptor(), FIONREAD, &n) == 0 && n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+
+    // A short rest before the next look at the command, cut short by a
+    // Break; false then. Nothing here may throw: this runs in the destructor.
+    bool rest_until(Clock::time_point until, std::chrono::milliseconds& nap) {
+        const auto wake = std::min(until, Clock::now() + nap);
+        if (nap < kLongestNap) nap *= 2;
+        try {
+            return wait_for_printer(-1, 0, wake, wait_watch()) != PrinterWaitEnd::Break;
+        } catch (...) {
+            // The watch failed (the terminal has gone): the command still
+            // gets its time, watched by nothing.
+            watch_while_waiting(nullptr);
+            return true;
         }
-        PrinterCommandReport report;
-        report.errors = kept_errors();
-        if (ended_) report.failure = printer_command_failure(command_, status_);
-        record_printer_command_report(std::move(report));
+    }
+
+    // Waits, resting, until `done` or `until`; false when a Break cut it short.
+    template <class Done>
+    bool wait_until(Done done, Clock::time_point until) {
+        auto nap = std::chrono::milliseconds(1);
+        while (!done() && Clock::now() < until) {
+            if (!rest_until(until, nap)) return false;
+        }
+        return true;
+    }
+
+    // The end of the program: the command gets as long as a device has to
+    // take a character, first to read what is still in the pipe, then,
+    // with its input ended, to finish; a Break cuts the wait short. A
+    // command that has already let a character time out has had that time.
+    // One still running then is stopped (its whole process group: SIGTERM,
+    // then SIGKILL), so that it is neither left behind nor taken for a
+    // success. What went wrong is recorded for standard error.
+    void finish() {
+        const auto deadline = Clock::now() + (timed_out_ ? std::chrono::milliseconds(0) : timeout());
+        bool broken = !wait_until([&] { return unread() == 0 || reaped(); }, deadline);
+        const std::size_t left_unread = unread();
+        close_descriptor();
+        broken = broken || !wait_until([&] { return reaped(); }, deadline);
+
+        std::string how;
+        if (!reaped()) {
+            const std::string ms = std::to_string(timeout().count()) + " ms";
+            how = broken       ? "still running when a Break ended the wait for it"
+                  : timed_out_ ? "still running after it took nothing for " + ms
+                               : "did not end within the " + ms + " the program waits for it";
+            how += ": " + stopped_by(SIGTERM);
+        } else {
+            how = printer_command_end(status_);
+        }
+        record_printer_errors(kept_errors());
+        if (left_unread > 0) {
+            record_printer_problem("orbworks: printer command did not read the whole printout: " + command_ + ": " +
+                                   std::to_string(left_unread) + " of " + bytes_text(printed_) + " printed not read");
+        }
+        if (!how.empty()) record_printer_problem("orbworks: printer command failed: " + command_ + ": " + how);
+    }
+
+    // Sends `sig` to the command's process group and waits a short while
+    // for it to go; after SIGTERM, SIGKILL follows if need be. How it went.
+    std::string stopped_by(int sig) {
+        if (::kill(-child_, sig) != 0) ::kill(child_, sig);
+        const auto until = Clock::now() + kStopGrace;
+        auto nap = std::chrono::milliseconds(1);
+        while (!reaped() && Clock::now() < until) {
+            std::this_thread::sleep_for(nap);
+            if (nap < kLongestNap) nap *= 2;
+        }
+        const char* name = sig == SIGTERM ? "SIGTERM" : "SIGKILL";
+        if (reaped()) return std::string("stopped by ") + name;
+        if (sig == SIGTERM) return stopped_by(SIGKILL);
+        return "left running, for it did not go even after SIGKILL";
     }
 
     std::string kept_errors() {
@@ -89,8 +167,10 @@ private:
     pid_t child_;
     int errors_fd_;
     std::string command_;
+    std::size_t printed_ = 0;
     bool ended_ = false;
     int status_ = 0;
+    bool timed_out_ = false;  // a character was not taken within the timeout
 };
 
 // An unnamed file for the command's error messages, gone with the program;

@@ -48,7 +48,10 @@ std::variant<Settings, std::string> read_settings(const EnvironmentLookup& looku
     Settings s;
 
     constexpr const char* kPlace = "ORBWORKS_PRINTER";
-    if (std::string_view place = get(kPlace); !place.empty()) s.printer_place = place;
+    if (std::string_view place = get(kPlace); !place.empty()) {
+        s.printer_place = place;
+        s.printer_place_is_default = false;
+    }
 
     constexpr const char* kTimeout = "ORBWORKS_PRINTER_TIMEOUT_MS";
     if (std::string_view timeout = get(kTimeout); !timeout.empty()) {

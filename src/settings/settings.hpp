@@ -23,6 +23,7 @@ inline constexpr long kLongestPrinterTimeoutMs = 3'600'000;
 
 struct Settings {
     std::string printer_place = kDefaultPrinterFile;
+    bool printer_place_is_default = true;  // ORBWORKS_PRINTER unset or empty
     std::chrono::milliseconds printer_timeout = kDefaultPrinterTimeout;
 };
 

@@ -1,42 +1,47 @@
 #include "shell/command_line.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <iostream>
 #include <sstream>
 #include <vector>
 
 #include "batch/batch.hpp"
 #include "console/program_end.hpp"
+#include "host/descriptor_stream.hpp"
+#include "host/output_write.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
 
 using Args = std::span<const std::string_view>;
 
-// One entry of the command table: an option ("--help") or a command word.
-// A command gets the arguments that follow its name and returns the exit
-// status; the table is the one place where commands are added.
-struct Command {
+// The program's own options. Each gets the arguments that follow it and
+// returns the exit status; the batch commands come from the tool list.
+struct Option {
     std::string_view name;
+    std::string_view alias;    // the short form, where there is one
     std::string_view summary;  // one line of the usage
-    bool takes_arguments;
     int (*run)(Args rest, std::ostream& out, std::ostream& err);
 };
 
 int show_help(Args, std::ostream& out, std::ostream&);
 int show_version(Args, std::ostream& out, std::ostream&);
 
-constexpr std::array<Command, 2> kCommands = {{
-    {"--help", "show this text and exit", false, show_help},
-    {"--version", "show the version and exit", false, show_version},
+constexpr std::array<Option, 2> kOptions = {{
+    {"--help", "-h", "show this text and exit", show_help},
+    {"--version", "", "show the version and exit", show_version},
 }};
 
 bool is_option(std::string_view name) { return name.starts_with('-'); }
 
-const Command* find_command(std::string_view name) {
-    for (const Command& c : kCommands) {
-        if (c.name == name) return &c;
+const Option* find_option(std::string_view name) {
+    for (const Option& o : kOptions) {
+        if (o.name == name || (!o.alias.empty() && o.alias == name)) return &o;
     }
     return nullptr;
 }
@@ -52,13 +57,16 @@ int show_version(Args, std::ostream& out, std::ostream&) {
 }
 
 constexpr std::string_view kAbout = R"(orbworks works out mean-anomaly (MA) event times of the OSCAR 13 satellite
-on an 80x25 text screen: sums, differences and conversions of time periods
-(menu A to D), the time of one MA unit (E), MA event predictions with a
-printed ticket (F), printed event lists and log sheets (G, H), stepping an
-event back by the standard interval (I) and the orbit number of an observed
-event (J); K is the information screen. Without arguments it starts at the
-menu: type a letter and Enter. Q ends the program.
+on an 80x25 text screen. Without arguments it starts at the menu: type a
+letter and Enter. Q ends the program. The menu's tools:
 )";
+
+// Each tool's first menu line: "A. SUMTIMES-Totals two time periods. ..."
+std::string menu_lines() {
+    std::string lines;
+    for (const Tool* t : tool_list()) lines += "  " + std::string(t->menu.front()) + "\n";
+    return lines;
+}
 
 constexpr std::string_view kDetails = R"(
 Printer:
@@ -73,8 +81,9 @@ Keys:
   Left and Right move, Home and End (Ctrl+K, Ctrl+N) go to its start and
   end, Ctrl+End (Ctrl+E) deletes to its end, Esc (Ctrl+U) erases it and
   Ins (Ctrl+R) switches insert mode. Ctrl+C stops the program with *Break*.
-  On a terminal Ctrl+G is Ctrl+Break, Ctrl+^ (Ctrl+6) Pause and Ctrl+L
-  Ctrl+PrtSc (printer echo on and off); orbworks(1) lists every key.
+  On a terminal and through a pipe Ctrl+G is Ctrl+Break, Ctrl+^ (Ctrl+6)
+  Pause and Ctrl+L Ctrl+PrtSc (printer echo on and off); orbworks(1)
+  lists every key.
 
 Input and output:
   When standard input or output is not a terminal, the keys are the bytes
@@ -93,11 +102,11 @@ Exit status:
   141  the reader of the output has gone
 )";
 
-// "  --help      show this text and exit"
-std::string summary_line(const Command& c) {
-    std::string line = "  " + std::string(c.name);
-    line.resize(std::max<std::size_t>(line.size() + 2, 14), ' ');
-    return line + std::string(c.summary) + "\n";
+// "  -h, --help    show this text and exit"
+std::string summary_line(const Option& o) {
+    std::string line = "  " + (o.alias.empty() ? "" : std::string(o.alias) + ", ") + std::string(o.name);
+    line.resize(std::max<std::size_t>(line.size() + 2, 16), ' ');
+    return line + std::string(o.summary) + "\n";
 }
 
 }  // namespace
@@ -105,21 +114,11 @@ std::string summary_line(const Command& c) {
 std::string usage_text() {
     std::ostringstream text;
     text << "Usage: orbworks\n";
-    for (const Command& c : kCommands) {
-        text << "       orbworks " << c.name << (c.takes_arguments ? " ..." : "") << "\n";
-    }
+    for (const Option& o : kOptions) text << "       orbworks " << o.name << "\n";
     text << "       orbworks COMMAND [--json] [--count N] [--] ENTRY...\n";
-    text << "\n" << kAbout << "\nOptions:\n";
-    for (const Command& c : kCommands) {
-        if (is_option(c.name)) text << summary_line(c);
-    }
-    bool any_word = false;
-    for (const Command& c : kCommands) {
-        if (is_option(c.name)) continue;
-        if (!any_word) text << "\nCommands:\n";
-        any_word = true;
-        text << summary_line(c);
-    }
+    text << "       orbworks COMMAND --help\n";
+    text << "\n" << kAbout << menu_lines() << "\nOptions:\n";
+    for (const Option& o : kOptions) text << summary_line(o);
     text << "\n" << batch_usage_text();
     text << kDetails;
     return text.str();
@@ -131,29 +130,36 @@ std::optional<int> handle_command_line(Args args, std::ostream& out, std::ostrea
     // A batch command (forecst, stepback and the like) serves its tool's result.
     std::optional<int> served = run_batch(args, out, err);
     if (!served) {
-        const Command* command = find_command(name);
-        if (!command) {
+        const Option* option = find_option(name);
+        if (!option) {
             return refuse(err, is_option(name) ? "unknown option '" + std::string(name) + "'"
                                                : "unknown command '" + std::string(name) + "'");
         }
         Args rest = args.subspan(1);
-        if (!command->takes_arguments && !rest.empty()) {
+        if (!rest.empty()) {
             return refuse(err, std::string(name) + " takes no arguments, not '" + std::string(rest.front()) + "'");
         }
-        served = command->run(rest, out, err);
+        served = option->run(rest, out, err);
     }
-    const int status = *served;
     out.flush();
-    if (!out) {
-        err << "orbworks: cannot write to standard output\n";
-        return kExitFault;
-    }
-    return status;
+    if (!out) return kExitFault;  // the caller names the reason
+    return served;
 }
 
 std::optional<int> handle_command_line(int argc, char** argv) {
     std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return handle_command_line(args, std::cout, std::cerr);
+    if (args.empty()) return std::nullopt;
+    // A file at the size limit (ulimit -f) is a write error with its reason,
+    // as on the screen, not the end by SIGXFSZ.
+    std::signal(SIGXFSZ, SIG_IGN);
+    DescriptorStream out(STDOUT_FILENO);
+    const std::optional<int> status = handle_command_line(args, out, std::cerr);
+    if (out.error()) {
+        const ProgramEnd end = output_failed(out.error());
+        if (!end.message.empty()) std::cerr << end.message << "\n";
+        return end.status;
+    }
+    return status;
 }
 
 }  // namespace orbworks

@@ -13,7 +13,7 @@
 #include "host/stream_host.hpp"
 #include "host/terminal_capability.hpp"
 #include "host/terminal_host.hpp"
-#include "printer/printer_command_report.hpp"
+#include "printer/printer_report.hpp"
 #include "shell/command_line.hpp"
 #include "menu/menu.hpp"
 #include "settings/settings.hpp"
@@ -58,12 +58,10 @@ int main(int argc, char** argv) {
     }
     if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
     // The terminal is back as it was: now what the printing command said.
-    const orbworks::PrinterCommandReport printer = orbworks::take_printer_command_report();
+    const orbworks::PrinterReport printer = orbworks::take_printer_report();
     std::fwrite(printer.errors.data(), 1, printer.errors.size(), stderr);
-    if (!printer.failure.empty()) {
-        std::fprintf(stderr, "%s\n", printer.failure.c_str());
-        if (end.status == orbworks::kExitNormal) end.status = orbworks::kExitFault;
-    }
+    for (const std::string& problem : printer.problems) std::fprintf(stderr, "%s\n", problem.c_str());
+    if (!printer.problems.empty() && end.status == orbworks::kExitNormal) end.status = orbworks::kExitFault;
     if (end.status == orbworks::kExitClosedPipe) {
         // As a filter ends when its reader has gone: by SIGPIPE itself.
         std::signal(SIGPIPE, SIG_DFL);

@@ -27,7 +27,8 @@ void run_foldup(Console& con) {
 }
 
 void foldup_results(const ToolEntries& e, int, ResultSheet& sheet) {
-    const DecimalHours d = to_decimal_hours(e.single(0), e.single(1), e.single(2));
+    const TimePeriod t = time_period_entry(e);
+    const DecimalHours d = to_decimal_hours(t.hours, t.minutes, t.seconds);
     sheet.result([&] {
         sheet.keys({"seconds_total"});
         print_total_seconds_line(sheet.console(), d.seconds_total);
@@ -47,6 +48,7 @@ extern constinit const Tool kFoldup{
     .command = "foldup",
     .synopsis = "H M S",
     .summary = "total seconds and decimal hours",
+    .example = "1 30 0",
     .entries = kTimePeriodEntries,
     .results = foldup_results,
 };

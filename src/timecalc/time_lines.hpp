@@ -19,6 +19,12 @@ inline constexpr const char* kSecondsPrompt = "ENTER WHOLE SECOND(s):   ";
 inline constexpr ToolEntry kTimePeriodEntries[] = {
     {"hours", Single, kHoursPrompt}, {"minutes", Single, kMinutesPrompt}, {"seconds", Single, kSecondsPrompt}};
 
+// The time period whose hours are the batch entry `first`, its minutes and
+// seconds the two after it.
+inline TimePeriod time_period_entry(const ToolEntries& e, std::size_t first = 0) {
+    return {e.single_entry(first), e.single_entry(first + 1), e.single_entry(first + 2)};
+}
+
 // The result lines of the time tools, each one output statement on the
 // screen; the batch commands write the same lines.
 

@@ -1,6 +1,8 @@
 // Menu items A and B, SUMTIMES and DIFTIMES: the sum and the difference of
 // two time periods, shown in decimal hours and again in hours, minutes and
 // seconds.
+#include <iterator>
+
 #include "timecalc/time_lines.hpp"
 #include "timecalc/time_pieces.hpp"
 #include "tool/sections.hpp"
@@ -69,8 +71,8 @@ void run_two_periods(Console& con, Combine how) {
 // between them.
 void two_period_results(const ToolEntries& e, ResultSheet& sheet, Combine how) {
     TwoPeriods s;
-    s.first = {e.single(0), e.single(1), e.single(2)};
-    s.second = {e.single(3), e.single(4), e.single(5)};
+    s.first = time_period_entry(e);
+    s.second = time_period_entry(e, std::size(kTimePeriodEntries));  // after the first period's
     convert_first(s);
     convert_second(s);
     combine(s, how);
@@ -108,6 +110,7 @@ extern constinit const Tool kSumtimes{
     .command = "sumtimes",
     .synopsis = "H M S H2 M2 S2",
     .summary = "the sum of two periods",
+    .example = "1 2 3 4 5 6",
     .entries = kTwoPeriodEntries,
     .results = [](const ToolEntries& e, int, ResultSheet& sheet) { two_period_results(e, sheet, Combine::Sum); },
 };
@@ -119,6 +122,7 @@ extern constinit const Tool kDiftimes{
     .command = "diftimes",
     .synopsis = "H M S H2 M2 S2",
     .summary = "the first period less the second",
+    .example = "1 0 0 2 30 0",
     .entries = kTwoPeriodEntries,
     .results = [](const ToolEntries& e, int, ResultSheet& sheet) {
         two_period_results(e, sheet, Combine::Difference);

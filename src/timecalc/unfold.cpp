@@ -7,6 +7,11 @@
 namespace orbworks {
 namespace {
 
+// The place of each entry in kEntries and in the batch entries.
+namespace entry {
+enum : std::size_t { decimal_hours };
+}  // namespace entry
+
 constexpr ToolEntry kEntries[] = {{"decimal hours", Single, "Enter hours as decimal: "}};
 
 void run_unfold(Console& con) {
@@ -16,7 +21,7 @@ void run_unfold(Console& con) {
     con.put_text(Screen, "CONVERTS HOURS IN DECIMAL TO HOURS, MINUTES, SECONDS.   KWTRIX", EndOfLine);
     con.put_text(Screen, "", EndOfLine);
     con.set_section(section::kConversions);
-    const float value_to_split = con.prompt_single(kEntries[0].prompt);
+    const float value_to_split = con.prompt_single(kEntries[entry::decimal_hours].prompt);
     const HmsSplit s = split_decimal_hours(value_to_split);
     con.put_text(Screen, "", EndOfLine);
     print_hms_line(con, Screen, 2, s.whole_hours, s.whole_minutes, s.seconds);
@@ -26,7 +31,7 @@ void run_unfold(Console& con) {
 }
 
 void unfold_results(const ToolEntries& e, int, ResultSheet& sheet) {
-    const HmsSplit s = split_decimal_hours(e.single(0));
+    const HmsSplit s = split_decimal_hours(e.single_entry(entry::decimal_hours));
     sheet.result([&] { write_hms_result(sheet, 2, s); });
 }
 
@@ -41,6 +46,7 @@ extern constinit const Tool kUnfold{
     .command = "unfold",
     .synopsis = "DECIMAL-HOURS",
     .summary = "decimal hours to hours, min., sec.",
+    .example = "1.1",
     .entries = kEntries,
     .results = unfold_results,
 };

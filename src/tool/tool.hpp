@@ -21,13 +21,15 @@ struct ToolEntry {
     std::string_view prompt;
 };
 
-// The entries as a batch command read them; a Single entry holds a single
-// exactly.
+// The entries as a batch command read them, by their place in the tool's
+// entries; a Single entry holds a single exactly.
 class ToolEntries {
 public:
     explicit ToolEntries(std::vector<double> values) : values_(std::move(values)) {}
-    float single(std::size_t i) const { return static_cast<float>(values_.at(i)); }
-    double dbl(std::size_t i) const { return values_.at(i); }
+    // The entry that the tool's prompt reads as a single.
+    float single_entry(std::size_t i) const { return static_cast<float>(values_.at(i)); }
+    // The entry that the tool's prompt reads as a double.
+    double double_entry(std::size_t i) const { return values_.at(i); }
 
 private:
     std::vector<double> values_;
@@ -43,6 +45,7 @@ struct Tool {
     std::string_view command{};               // "forecst"
     std::string_view synopsis{};              // its entries in the usage: "MA ORBIT"
     std::string_view summary{};               // what it shows: "day and time of an MA event"
+    std::string_view example{};               // entries for its --help's example: "0 3000"
     std::span<const ToolEntry> entries{};     // also what its screen prompts ask for
     bool counted = false;                     // takes --count N: blocks or steps
     Channel channel = Screen;                 // where its result lines go

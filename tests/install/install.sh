@@ -15,6 +15,7 @@ trap 'rm -rf "$scratch"' EXIT
 project_make() { env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -s -C "$source_dir" BUILD="$build" "$@" >/dev/null; }
 
 installed_files="bin/orbworks
+share/doc/orbworks/ORBWORKS.TXT
 share/doc/orbworks/README.md
 share/doc/orbworks/changelog.gz
 share/doc/orbworks/copyright
@@ -26,6 +27,8 @@ project_make install PREFIX="$prefix"
 [ "$(files_under "$prefix")" = "$installed_files" ] || fail "make install put in:
 $(files_under "$prefix")"
 check_installed_binary "$prefix/bin/orbworks" "$version"
+# make install gives the package's program, hardened the same way.
+check_hardened_binary "$prefix/bin/orbworks"
 
 # Optimised and stripped: no symbol table, no debug information.
 file -b "$prefix/bin/orbworks" | grep -q ', stripped' || fail "not stripped: $(file -b "$prefix/bin/orbworks")"

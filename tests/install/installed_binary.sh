@@ -27,3 +27,18 @@ $got"
     [ -z "$(ls -A "$folder")" ] || fail "the run left files in its folder: $(ls -A "$folder")"
     rm -rf "$folder"
 }
+
+# Debian's hardening, in the binary itself: relocations read-only and
+# resolved at start (relro, bindnow), fortified C library calls, a stack
+# protector, and no compiler notes left (.comment, .note).
+check_hardened_binary() {
+    local binary=$1 sections symbols
+    grep -q GNU_RELRO <<<"$(readelf -l -W "$binary")" || fail "no relro segment"
+    grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$(readelf -d -W "$binary")" || fail "not linked with bindnow"
+    symbols=$(readelf --dyn-syms -W "$binary")
+    grep -qE ' __[a-z_]+_chk(@|$)' <<<"$symbols" || fail "no fortified C library calls"
+    grep -q ' __stack_chk_fail' <<<"$symbols" || fail "no stack protector"
+    sections=$(readelf -S -W "$binary")
+    grep -qE '\.(comment|note) ' <<<"$sections" && fail "unneeded sections left: $(grep -E '\.(comment|note) ' <<<"$sections")"
+    return 0
+}

@@ -23,6 +23,7 @@ deb=${debs[0]}
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 [ "$files" = "./usr/bin/orbworks
+./usr/share/doc/orbworks/ORBWORKS.TXT
 ./usr/share/doc/orbworks/README.md
 ./usr/share/doc/orbworks/changelog.gz
 ./usr/share/doc/orbworks/copyright
@@ -62,6 +63,11 @@ $terms"
 command -v lintian >/dev/null || fail "lintian is missing (scripts/install-deps.sh installs it)"
 lintian --fail-on none "$deb" >"$out/lintian.log" 2>&1 || { cat "$out/lintian.log"; fail "lintian did not run"; }
 ! grep -E '^[EW]: ' "$out/lintian.log" || fail "lintian reports errors or warnings"
+# Nor its information tags on hardening and unneeded sections.
+lintian --display-info --fail-on none "$deb" >"$out/lintian-info.log" 2>&1 || fail "lintian --display-info did not run"
+! grep -E '^I: .*(hardening-|binary-has-unneeded-section)' "$out/lintian-info.log" \
+    || fail "lintian finds the package unhardened"
+check_hardened_binary "$binary"
 
 check_installed_binary "$binary" "$version"
 echo "package $(basename "$deb") unpacked and run"

@@ -7,30 +7,15 @@ source "$(dirname "$0")/lib/common.sh" "$1"
 
 printf 'F\n0\n3000\nxPpMQ\n' | "$binary" >transcript.txt
 
-
+# The screen and the two tickets are the case tests/tools/forecst/ticket.
 {
     menu
-    printf 'ENTER SELECTION: F\n\n\n'  # the empty line after the selection, and one before the clear screen
-    screen_file forecst
+    printf 'ENTER SELECTION: F\n\n'  # the empty line after the selection
+    case_file forecst ticket
     menu
     printf 'ENTER SELECTION: Q\n\n'  # the empty line after every selection
 } >expected.txt
-
-ticket() {
-    printf '%s\r\n' \
-        '                            FORECST' \
-        '' \
-        'ORBIT #:  3000              MA:   0 ' \
-        '' \
-        'PREDICTED:' \
-        'DAY #:  1229   21 HOURS     51 MINUTES      40 SECONDS ' \
-        '' \
-        'ACTUAL:' \
-        '              HOURS_______  MINUTES_______  SECONDS_____' \
-        '' \
-        ''
-}
-{ ticket; ticket; } >expected.prn
+case_file forecst ticket printer >expected.prn
 
 status=0
 diff -u expected.txt transcript.txt || status=1

@@ -15,42 +15,26 @@ batch() {
     "$binary" "$@" >out.txt 2>err.txt </dev/null || status=$?
 }
 
-expect() {  # expect STATUS: standard output must equal the here-document
+expect() {  # expect STATUS: standard output must equal standard input
     [ "$status" -eq "$1" ] || fail "status $status, not $1: $(cat err.txt)"
     diff -u - out.txt || fail "standard output differs"
 }
 
+# The lines are those of the tools' cases (tests/tools/).
 batch forecst 0 3000
-expect 0 <<'OUT'
-ORBIT #:  3000              MA:  0 
-DAY #:  1229   21 HOURS      51 MINUTES        40 SECONDS 
-OUT
+expect 0 < <(case_file forecst ticket batch.out)
 [ ! -s err.txt ] || fail "forecst wrote on standard error"
 
 batch sumtimes 1 30 0 2 45 30
-expect 0 <<'OUT'
- 1.5   DECIMAL HOURS
- 2.758333   SECOND ENTRY ----- DECIMAL HOURS
- 4.258333      GRAND TOTAL HOURS
-decimal hours:  .2583332 
-                             4 HOURS,   15 MINUTES,   29.99954 SECONDS
-OUT
+expect 0 < <(case_file sumtimes worked batch.out)
 
 # The printed tools: their printer lines, with LF alone.
 batch passlist --count 2 20 14 30 0 1000
-expect 0 <<'OUT'
-       MA EVENT:  20      ORBIT #: 1002 
-               13 HOURS,   23 MINUTES,   23.69911 SECONDS
-       MA EVENT:  20      ORBIT #: 1004 
-               12 HOURS,   16 MINUTES,   47.39822 SECONDS
-OUT
+expect 0 < <(case_file passlist blocks batch.out | head -n 4)
 ! grep -q $'\r' out.txt || fail "a carriage return in the batch output"
 
 batch stepback 2 0 0 --count 2 --json
-expect 0 <<'OUT'
-{"decimal_hours":{"text":"2","value":"2"},"grand_total":{"text":".8899167","value":"0.8899166584014892578125"},"whole_hours":{"text":"24","value":"24"},"whole_minutes":{"text":"53","value":"53"},"seconds":{"text":"23.70255","value":"23.702545166015625"}}
-{"decimal_hours":{"text":"24.88992","value":"24.8899173736572265625"},"grand_total":{"text":"23.77983","value":"23.779834747314453125"},"whole_hours":{"text":"23","value":"23"},"whole_minutes":{"text":"46","value":"46"},"seconds":{"text":"47.40509","value":"47.40509033203125"}}
-OUT
+expect 0 < <(case_file stepback steps batch.json | head -n 2)
 
 batch revfind 3 27 15 45 128
 expect 0 <<'OUT'
@@ -60,13 +44,9 @@ OUT
 
 # Negative entries are entries; "--" ends the options.
 batch unfold -0.25
-expect 0 <<'OUT'
-                            -1 HOURS,   45 MINUTES,   0 SECONDS
-OUT
+expect 0 < <(case_file unfold negative batch.out)
 batch unfold -- -0.25
-expect 0 <<'OUT'
-                            -1 HOURS,   45 MINUTES,   0 SECONDS
-OUT
+expect 0 < <(case_file unfold negative batch.out)
 
 # A refused entry: the prompt's word, status 2, nothing on standard output.
 batch forecst 2.5% 3000

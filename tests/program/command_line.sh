@@ -26,7 +26,7 @@ run --version
 [ $status = 0 ] && [ -z "$err" ] || fail "--version: status $status, stderr '$err'"
 [[ $out =~ ^orbworks\ [0-9]+\.[0-9]+\.[0-9]+$'\n'$ ]] || fail "--version says '$out'"
 
-for args in "-h" "--bogus" "F" "--version --help" "-"; do
+for args in "-h x" "--bogus" "F" "--version --help" "-"; do
     # shellcheck disable=SC2086
     run $args
     [ $status = 2 ] || fail "'$args': status $status"

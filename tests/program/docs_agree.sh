@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # The README and the manual page tell the same story: both list the same
 # editing and watched keys, the same environment variables and the same
-# exit statuses. The lists are read from the two documents themselves, so
+# exit statuses. The batch commands of docs/batch.md and of the manual are
+# the program's own (its --help, made from the tool list, and the menu's
+# letters), and the JSON keys of docs/batch.md are those the tests of each
+# command expect (tests/tools/<command>/json_keys). The lists are read from the two documents themselves, so
 # whatever is added to one must be added to the other. Each document also
 # lists every variable and status that it mentions elsewhere.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 readme="$root/README.md"
 page="$root/man/orbworks.1"
+batch_doc="$root/docs/batch.md"
+binary=$1
+source "$root/tests/program/lib/menu.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Column COLUMN of the rows of the first table below the heading HEADING
@@ -106,5 +112,41 @@ for status in $(sed 's/^\.[A-Z]* //' "$page" | named_statuses); do
     grep -qx "$status" <<<"$manual_statuses" || fail "the manual names exit status $status but its EXIT STATUS lacks it"
 done
 
+# The batch commands: the program's --help lists one "  name  ENTRIES  X: ..."
+# line for each.
+commands=$("$binary" --help | awk '/^Batch commands/ { on = 1; next } on && /^  [a-z]+  .*  [A-Z]: / { print $1 } on && /^$/ { exit }')
+[ -n "$commands" ] || fail "no batch commands in the program's --help"
+# Column COLUMN of the rows of the first table after the line MARKER in docs/batch.md.
+batch_column() {
+    awk -v marker="$1" -v column="$2" '
+        $0 == marker { on = 1; next }
+        on && /^\|/ { rows++; if (rows > 2) { split($0, cell, "|"); c = cell[column + 1]; gsub(/^ +| +$/, "", c); print c } next }
+        on && rows { exit }' "$batch_doc"
+}
+documented=$(batch_column "# Batch commands" 1 | tr -d '`')
+[ "$documented" = "$commands" ] || fail "docs/batch.md lists other commands than the program:
+$(diff <(echo "$documented") <(echo "$commands"))"
+paste -d ' ' <(echo "$documented") <(batch_column "# Batch commands" 2) | while read -r command letter; do
+    [ "$(tool_letter "$command")" = "$letter" ] || fail "docs/batch.md gives $command the menu letter $letter"
+done
+in_manual=$(awk '$0 == ".SH BATCH COMMANDS" { on = 1; next } on && /^\.SH / { exit }
+                 on && tag { tag = 0; if (($1 == ".BI" || $1 == ".B") && $2 ~ /^[a-z]+$/) print $2 } on && /^\.TP/ { tag = 1 }' "$page")
+[ "$in_manual" = "$commands" ] || fail "the manual's BATCH COMMANDS list other commands than the program:
+$(diff <(echo "$in_manual") <(echo "$commands"))"
+# The JSON keys of each command, one row each; "the same without K" takes
+# the row above less K; "(a double)" is a note, not a key.
+previous=""
+paste -d '|' <(batch_column "The keys of each command:" 1 | tr -d '`') \
+             <(batch_column "The keys of each command:" 2) | while IFS='|' read -r command row; do
+    keys=$(sed -E 's/\([^)]*\)//g' <<<"$row" | grep -oE '`[a-z_]+`' | tr -d '`')
+    if [[ $row == "the same without "* ]]; then keys=$(grep -vxF -f <(echo "$keys") <<<"$previous"); fi
+    expected=$(cat "$tools/$command/json_keys" 2>/dev/null) || fail "no tests/tools/$command/json_keys"
+    [ "$keys" = "$expected" ] || fail "docs/batch.md gives $command the JSON keys $(echo $keys), its tests $(echo $expected)"
+    previous=$keys
+done
+[ "$(batch_column "The keys of each command:" 1 | tr -d '`')" = "$commands" ] ||
+    fail "docs/batch.md's table of JSON keys lists other commands than the program"
+
 echo "README and manual agree: $(wc -l <<<"$readme_keys") keys," \
-     "$(wc -l <<<"$readme_variables") variables, $(wc -l <<<"$readme_statuses") exit statuses"
+     "$(wc -l <<<"$readme_variables") variables, $(wc -l <<<"$readme_statuses") exit statuses;" \
+     "docs/batch.md and the manual: $(wc -l <<<"$commands") commands"

@@ -3,8 +3,9 @@
 # a pipe: arithmetic faults in each tool that can have one (C, F and K
 # cannot), and the printer faults that tests/program/printer_faults.sh does
 # not already cause. Each run ends with its report as the last line, the
-# right line number, status 1 and nothing on standard error; a printer that
-# fails part way keeps exactly the characters sent before the fault.
+# right line number, status 1 and nothing on standard error but what a
+# printing command leaves to report (ERRORS, a regex, when set); a printer
+# that fails part way keeps exactly the characters sent before the fault.
 set -uo pipefail
 program="$(realpath "$1")"
 work="$(mktemp -d)"
@@ -18,7 +19,13 @@ run() {
     shift 3
     local status=0 last
     last="$(printf "$input" | env "$@" "$program" 2>errors.txt | tail -n 1; exit "${PIPESTATUS[1]}")" || status=$?
-    if [[ $status -ne 1 || ! "$last" =~ ^$pattern$ || -s errors.txt ]]; then
+    local errors_ok=1
+    if [[ -n ${ERRORS:-} ]]; then
+        [[ "$(cat errors.txt)" =~ ^$ERRORS$ ]] || errors_ok=0
+    elif [[ -s errors.txt ]]; then
+        errors_ok=0
+    fi
+    if [[ $status -ne 1 || ! "$last" =~ ^$pattern$ || $errors_ok -ne 1 ]]; then
         echo "FAIL: $name: status $status, last line [$last], expected [$pattern]"
         cat errors.txt
         failures=$((failures + 1))
@@ -43,10 +50,14 @@ many="G\n20\n14\n30\n0\n1000\n$(printf 'R%.0s' {1..500})MQ\n"
 
 # A printing command that has ended: the pipe is gone ("Device fault"),
 # during the heading or an event block, whichever the command's end meets.
+# What went into the pipe before the command had gone was not read.
+ERRORS="(orbworks: printer command did not read the whole printout: true: [0-9]+ of [0-9]+ bytes printed not read)?" \
 run "printer command ended" "Device fault in line (70 of module ORBWORKS at address 0000:0046|300 of module ORBWORKS at address 0000:012C)" \
     "$many" "ORBWORKS_PRINTER=|true"
 # A printing command that does not read: the pipe fills and the printer
-# does not answer in time.
+# does not answer in time; at the end the command is stopped.
+ERRORS="orbworks: printer command did not read the whole printout: exec sleep 3: [0-9]+ of [0-9]+ bytes printed not read
+orbworks: printer command failed: exec sleep 3: still running after it took nothing for 200 ms: stopped by SIGTERM" \
 run "printer not answering" "$(report 'Device timeout' 300 012C)" \
     "$many" "ORBWORKS_PRINTER=|exec sleep 3" ORBWORKS_PRINTER_TIMEOUT_MS=200
 # A device that refuses the characters for no other reason.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The manual page renders without a single warning, and it covers what a
-# user looks for: the sections, the eleven tools, the printer setting, the
+# user looks for: the sections, every tool of the menu, the printer setting, the
 # screen it needs, the terminal's stand-ins for the PC's watched keys, the
 # exit statuses and the files, named below the install prefix.
 set -euo pipefail
 page="$(cd "$(dirname "$0")/../.." && pwd)/man/orbworks.1"
+source "$(dirname "$0")/lib/menu.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
@@ -22,10 +23,10 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS SCREEN PRINTER "STREAM MOD
                "BATCH COMMANDS" "EXIT STATUS" ENVIRONMENT FILES EXAMPLES COPYRIGHT; do
     grep -qx "$section" <<<"$rendered" || fail "no section $section"
 done
-for tool in "A. SUMTIMES" "B. DIFTIMES" "C. UNFOLD" "D. FOLDUP" "E. PHUNIT" "F. FORECST" \
-            "G. PASSLIST" "H. LOGFORM" "I. STEPBACK" "J. REVFIND" "K. ORBWORKS"; do
+# Every tool of the menu, as its menu line names it ("F. FORECST").
+while read -r tool; do
     grep -qx "       $tool" <<<"$rendered" || fail "tool $tool not described"
-done
+done < <(menu | sed -nE 's/^([A-Z]\. [A-Z]+)-.*/\1/p')
 for text in "ORBWORKS_PRINTER=/dev/usb/lp0" "ORBWORKS_PRINTER='|lp -o raw'" "LPT1.PRN" \
             "printf 'F\\n0\\n3000\\nM\\nQ\\n' | orbworks" "printf 'x\\0Kq\\n' | orbworks" \
             'for orbit in $(seq 3000 3009); do orbworks forecst 0 "$orbit"; done' \

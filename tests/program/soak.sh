@@ -10,6 +10,7 @@
 # Usage: bash soak.sh path/to/orbworks   (SOAK_CYCLES=n for another length)
 set -euo pipefail
 program="$(realpath "$1")"
+source "$(dirname "$0")/lib/menu.sh"
 cycles=${SOAK_CYCLES:-5000}
 small=50
 # Under AddressSanitizer the memory of a run says nothing about the program
@@ -36,7 +37,7 @@ cycle='A\n1\n30\n0\n2\n45\n30\nx'\
 'I\n2\n0\n0\nNNR1\n0\n0\nM'\
 'j\n12\n0\n0\n40\n0\nR3\n27\n15\n45\n128\nM'\
 'K\nM'\
-'x\n\nL\n1\nAB\nQQ\nZ\nk k\n"Q "\n'
+'x\n\n'"$(not_a_tool)"'\n1\nAB\nQQ\nZ\nk k\n"Q "\n'
 
 session() {  # cycles: the typed input
     local i

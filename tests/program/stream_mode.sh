@@ -8,11 +8,12 @@ check "Q ends with status 0" "${menu}ENTER SELECTION: Q
 
 rc=0" "$out"
 
-out=$(printf 'x,y\r\nL\rq' | "$binary"; echo "rc=$?")
+other=$(not_a_tool)
+out=$(printf 'x,y\r\n%s\rq' "$other" | "$binary"; echo "rc=$?")
 check "refusal, CR LF and CR as Enter, last line without Enter" "${menu}ENTER SELECTION: x,y
 
 Redo from start
-ENTER SELECTION: L
+ENTER SELECTION: $other
 
 ENTER SELECTION: q
 

@@ -1,17 +1,14 @@
 # In a real terminal: Ctrl+C in an entry, the keys chosen for Ctrl+Break,
 # Pause and Ctrl+PrtSc, and keys without a character at the report's key wait.
 source "$(dirname "$0")/lib/terminal_session.sh" "$1"
+source "$(dirname "$0")/lib/menu.sh"
 PANE_TERM=xterm-256color  # the keys as that terminal description gives them
 
 # Ctrl+C while an entry is typed stops the program; F1 answers the key wait.
 start_program ctrlc
 wait_for_text "ENTER SELECTION:"
 keys 'ab' C-c
-expect_rows 23 25 <<'SCREEN'
-Q. Enter Q to return to DOS
-ENTER SELECTION: ab*Break*
-Hit any key to return to system
-SCREEN
+expect_rows 23 25 < <(menu | tail -n 1; printf 'ENTER SELECTION: ab*Break*\nHit any key to return to system\n')
 answer_key_wait ctrlc F1
 expect_end ctrlc 130
 expect_rows 23 25 <<'SCREEN'

@@ -1,6 +1,7 @@
 # In a real terminal: a fault report with its key wait, the ticket in the
 # printer file, and a printer that cannot be opened.
 source "$(dirname "$0")/lib/terminal_session.sh" "$1"
+source "$(dirname "$0")/lib/menu.sh"
 
 # E with 0 orbits per day divides by zero: the report, its key wait, status 1.
 start_program divide
@@ -29,11 +30,8 @@ wait_for_text " INPUT MA?"
 keys '0' Enter '3000' Enter
 wait_for_text "PRESS P TO PRINT"
 keys 'p'
-expected_ticket=$(printf '%s\r\n' \
-    "                            FORECST" "" \
-    "ORBIT #:  3000              MA:   0 " "" "PREDICTED:" \
-    "DAY #:  1229   21 HOURS     51 MINUTES      40 SECONDS " "" "ACTUAL:" \
-    "              HOURS_______  MINUTES_______  SECONDS_____" "" "" | od -c)
+# The ticket of MA 0 on orbit 3000: the first of the two in the forecst case.
+expected_ticket=$(case_file forecst ticket printer | head -n 11 | od -c)
 printed() { [ -f "$WORK/ticket.lpt1" ] && [ "$(od -c < "$WORK/ticket.lpt1")" = "$expected_ticket" ]; }
 eventually printed || fail "the ticket file differs: $(od -c < "$WORK/ticket.lpt1" 2>&1)"
 expect_rows 21 21 <<'SCREEN'

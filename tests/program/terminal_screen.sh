@@ -10,14 +10,7 @@ expect_cursor 17,23
 
 # A comma refuses a text entry.
 keys 'a,b' Enter
-expect_rows 20 25 <<'SCREEN'
-Q. Enter Q to return to DOS
-ENTER SELECTION: a,b
-
-Redo from start
-ENTER SELECTION:
-
-SCREEN
+expect_rows 20 25 < <(menu | tail -n 1; printf 'ENTER SELECTION: a,b\n\nRedo from start\nENTER SELECTION:\n\n')
 
 # Editing: ABCD, two left, Del (ABD), Home, Ins and x (xABD), End,
 # Backspace (xAB), Right adds a blank, Ctrl+Left to the word's start,

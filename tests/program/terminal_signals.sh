@@ -4,6 +4,7 @@
 # signal; a stop gives the terminal back; a terminal too small is asked to
 # grow, and the screen comes back.
 source "$(dirname "$0")/lib/terminal_session.sh" "$1"
+source "$(dirname "$0")/lib/menu.sh"
 
 for signal in TERM:143 HUP:129; do
     start_program "${signal%:*}"
@@ -41,13 +42,7 @@ tmx resize-window -t "$PANE" -x 50 -y 12
 wait_for_text "orbworks needs a terminal of at least 80 columns"
 wait_for_text "(now 50x12)"
 tmx resize-window -t "$PANE" -x 80 -y 25
-expect_rows 21 25 <<'SCREEN'
-
-K. ORBWORKS-Text file describing this program.
-Q. Enter Q to return to DOS
-ENTER SELECTION: ab
-
-SCREEN
+expect_rows 21 25 < <(menu | tail -n 3 | sed 's/ *$//'; printf 'ENTER SELECTION: ab\n\n')
 expect_cursor 19,23
 
 # Stopped from outside, the program gives the shell the terminal's own

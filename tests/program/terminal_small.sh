@@ -3,6 +3,7 @@
 # much as fits, nothing scrolled away. The program goes on meanwhile, and
 # its screen comes back as soon as the terminal is big enough.
 source "$(dirname "$0")/lib/terminal_session.sh" "$1"
+source "$(dirname "$0")/lib/menu.sh"
 
 notice_at() {
     local size=$1 expected lines
@@ -52,10 +53,7 @@ SCREEN
 # shows its screen again.
 keys 'ab'
 resize_to 80x24
-expect_rows 23 24 <<'SCREEN'
-Q. Enter Q to return to DOS
-ENTER SELECTION: ab
-SCREEN
+expect_rows 23 24 < <(menu | tail -n 1; printf 'ENTER SELECTION: ab\n')
 expect_cursor 19,23
 keys Escape
 expect_cursor 17,23

@@ -1,5 +1,7 @@
-// Expected screens kept once, as text files under tests/screens/: the unit
-// tests read them here, the shell tests with cat.
+// Expected screens that belong to no one tool, kept once as text files
+// under tests/screens/ (the menu): the unit tests read them here, the shell
+// and page tests read the same files. A tool's screens are its cases, under
+// tests/tools/ (tool_cases.hpp).
 #pragma once
 
 #include <string>

@@ -2,10 +2,10 @@
 page, a browser driven through selenium, and the page's test contract
 (#screen and its data attributes, #printout, #save-printout)."""
 
-import functools
-import http.server
+import json
 import os
 import shutil
+import sys
 import tempfile
 import threading
 import time
@@ -17,20 +17,23 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import serve_page  # noqa: E402
+
 ROWS, COLUMNS = 25, 80
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
+class QuietHandler(serve_page.PageRequestHandler):
     def log_message(self, *args):
         pass
 
 
 class Server:
-    """The page's folder on 127.0.0.1 at a free port, until closed."""
+    """The page's folder on 127.0.0.1 at a free port, served as make web-run
+    serves it, until closed."""
 
     def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd = serve_page.serve(folder, 0, QuietHandler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -55,14 +58,27 @@ def chromium_options(profile):
 class Browser:
     """One headless Chromium with a fresh profile and a download folder."""
 
-    def __init__(self):
+    def __init__(self, network_log=False):
         self.profile = tempfile.mkdtemp(prefix="orbworks-chromium-")
         self.downloads = tempfile.mkdtemp(prefix="orbworks-downloads-")
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"),
-                                       options=chromium_options(self.profile))
+        options = chromium_options(self.profile)
+        if network_log:
+            options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.set_script_timeout(30)
         self.driver.execute_cdp_cmd("Page.setDownloadBehavior",
                                     {"behavior": "allow", "downloadPath": self.downloads})
+
+    def requested(self):
+        """The addresses asked for since the last call (network_log only)."""
+        events = (json.loads(entry["message"])["message"] for entry in self.driver.get_log("performance"))
+        return [e["params"]["request"]["url"] for e in events if e["method"] == "Network.requestWillBeSent"]
+
+    def offline(self, off=True):
+        """No network for the tab (the DevTools protocol's emulation)."""
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": off, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
 
     def close(self):
         try:

@@ -15,6 +15,9 @@ import sessions
 PAGE_DIR, NATIVE = sessions.args()
 
 MENU_LAST = "ENTER SELECTION: "
+# The menu's screen as the other tests read it.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screens", "menu.txt")) as f:
+    MENU = f.read().split("\n")[:-1]
 
 
 class PageContract(page_driver.PageTestCase):
@@ -34,7 +37,7 @@ class PageContract(page_driver.PageTestCase):
         rows = s["text"].split("\n")
         self.assertEqual(len(rows), 25)
         self.assertEqual({len(r) for r in rows}, {80})
-        self.assertEqual(rows[0].rstrip(), "     Prepared by KWTRIX, Vornhaven, QX")
+        self.assertEqual(rows[:23], [line.ljust(80) for line in MENU])
         self.assertEqual(rows[23], MENU_LAST.ljust(80))
         self.assertEqual(rows[24], " " * 80)
         self.assertEqual((s["row"], s["col"], s["state"], s["exit"]), (24, len(MENU_LAST) + 1, "running", None))
@@ -159,6 +162,23 @@ class PageContract(page_driver.PageTestCase):
         self.assertEqual(sessions.difference(dict(s, printed=b""), native), "")
         self.assertIn("1234567890" * 7, s["text"])
 
+    def test_a_paste_of_20_mb_is_cut_to_4096_keys_and_read_no_further(self):
+        self.type("C\n")
+        # How many characters the page reads out of the text: a paste must
+        # not spread the whole clipboard into characters to type its start.
+        read = self.page.js("""const spread = String.prototype[Symbol.iterator];
+            let read = 0;
+            String.prototype[Symbol.iterator] = function* () { for (const c of spread.call(this)) { read++; yield c; } };
+            try {
+              const d = new DataTransfer(); d.setData('text/plain', '9876543210\\r\\n'.repeat(1750000));
+              document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: d, bubbles: true}));
+            } finally { String.prototype[Symbol.iterator] = spread; }
+            return read;""")
+        s = self.page.wait_idle(timeout=60)
+        self.assertLessEqual(read, 2 * 4096)
+        native = sessions.native(NATIVE, "C\n" + ("9876543210\n" * 400)[:4096])
+        self.assertEqual(sessions.difference(dict(s, printed=b""), native), "")
+
     def test_a_tap_brings_the_on_screen_keyboard_whose_text_is_typed(self):
         self.type("D\n")
         driver = self.page.driver
@@ -225,6 +245,15 @@ class PageFont(unittest.TestCase):
         self.assertEqual(sorted(hex(g) for g in missing), [])
         with open(os.path.join(PAGE_DIR, "pc-font-licence.txt")) as f:
             self.assertIn("CC-BY-SA-4.0", f.read())
+
+
+class PageInstructions(unittest.TestCase):
+    def test_the_instructions_file_comes_with_the_page_and_the_page_links_it(self):
+        source = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "ORBWORKS.TXT")
+        with open(os.path.join(PAGE_DIR, "ORBWORKS.TXT"), "rb") as shipped, open(source, "rb") as original:
+            self.assertEqual(shipped.read(), original.read())
+        with open(os.path.join(PAGE_DIR, "index.html")) as f:
+            self.assertIn('href="ORBWORKS.TXT"', f.read())
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "batch/batch.hpp"
 #include "console/program_end.hpp"
 #include "shell/command_line.hpp"
+#include "tool/tool_list.hpp"
 
 namespace orbworks {
 namespace {
@@ -53,6 +54,20 @@ TEST(CommandLine, HelpNamesThePrinterSettingTheKeysAndTheExitStatuses) {
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
+TEST(CommandLine, ShortHelpIsHelp) {
+    EXPECT_EQ(serve({"-h"}).out, usage_text());
+    EXPECT_EQ(serve({"-h"}).status, 0);
+}
+
+// The help's menu is the tool list's, every tool's first menu line.
+TEST(CommandLine, HelpListsEveryToolOfTheList) {
+    const std::string help = usage_text();
+    for (const orbworks::Tool* tool : tool_list()) {
+        EXPECT_NE(help.find("\n  " + std::string(tool->menu.front()) + "\n"), std::string::npos) << tool->letter;
+    }
+    EXPECT_NE(help.find("       orbworks COMMAND --help\n"), std::string::npos);
+}
+
 TEST(CommandLine, ServesTheBatchCommandsAndListsThemInTheHelp) {
     Served s = serve({"forecst", "0", "3000"});
     EXPECT_EQ(s.status, 0);
@@ -76,7 +91,8 @@ TEST(CommandLine, AnythingElseIsRefusedWithOneLineAndStatusTwo) {
         std::string message;
     };
     const Case cases[] = {
-        {{"-h"}, "orbworks: unknown option '-h' (orbworks --help shows the usage)\n"},
+        {{"-h", "x"}, "orbworks: -h takes no arguments, not 'x' (orbworks --help shows the usage)\n"},
+        {{"--help=1"}, "orbworks: unknown option '--help=1' (orbworks --help shows the usage)\n"},
         {{"--verbose"}, "orbworks: unknown option '--verbose' (orbworks --help shows the usage)\n"},
         {{"-0.25"}, "orbworks: unknown option '-0.25' (orbworks --help shows the usage)\n"},
         {{"F"}, "orbworks: unknown command 'F' (orbworks --help shows the usage)\n"},
