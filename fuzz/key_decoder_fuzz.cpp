@@ -72,8 +72,8 @@ void terminal_string(Input& in, Pair& p) {
     // A raw 0x9C right after a UTF-8 lead byte is part of that character.
     const std::uint8_t end = in.next() % 8;
     p.feed(kEnds[end]);
-    if (end >= 6) p.pause();        // ended by a pause, or its ESC and a pause
-    if (end == 7) p.feed("\\");    // ... and the ST's backslash after it
+    if (end >= 6) p.pause();     // ended by a pause, or its ESC and a pause
+    if (end == 7) p.feed("\\");  // ... and the ST's backslash after it
     if (end == 5 && !p.idle()) p.pause();
     FUZZ_CHECK(p.keys_out() == before);
     FUZZ_CHECK(p.bytewise_out.size() == before_bytewise);
@@ -89,9 +89,9 @@ void broken_sequence(Input& in, Pair& p) {
     switch (in.next() % 6) {
         case 0: s = "\x1b[" + digits + " 1" + final; break;         // a parameter after an intermediate
         case 1: s = "\x1b[" + std::string(40, '1') + final; break;  // longer than any key
-        case 2: s = "\x1b[" + digits + "\x07;" + final; break;       // a control character inside
+        case 2: s = "\x1b[" + digits + "\x07;" + final; break;      // a control character inside
         case 3: s = std::string("\x1bO:") + final; break;           // SS3 outside its grammar
-        case 4: s = "\x1bO" + digits + " " + final; break;         // SS3 with an intermediate
+        case 4: s = "\x1bO" + digits + " " + final; break;          // SS3 with an intermediate
         default: s = "\x9b" + digits + "\x01;" + final; break;      // C1 CSI, a control character inside
     }
     p.feed(s);

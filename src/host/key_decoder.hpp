@@ -72,8 +72,8 @@ private:
     bool after_string_ = false;  // an Esc ended a string: Esc and a backslash are its ST
     bool st_half_ = false;       // that Esc, then a pause: a backslash next is still the ST's
     std::size_t string_length_ = 0;
-    int utf8_left_ = 0;          // continuation bytes of a UTF-8 character in the string
-    bool in_c2_ = false;         // that character starts with 0xC2 (U+0080 to U+00BF)
+    int utf8_left_ = 0;   // continuation bytes of a UTF-8 character in the string
+    bool in_c2_ = false;  // that character starts with 0xC2 (U+0080 to U+00BF)
 };
 
 // The key sequences that terminfo gives for the terminal on `fd` ($TERM);
