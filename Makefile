@@ -11,6 +11,10 @@ export NODE_PATH ?= /usr/share/nodejs
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# FUZZ_RUNS set: that many inputs a target from the seed FUZZ_SEED, the same
+# on every run (CI); else FUZZ_SECONDS a target, to explore.
+FUZZ_RUNS ?=
+FUZZ_SEED ?= 1
 
 .PHONY: all configure configure-tests run test layers fuzz install uninstall package clean web web-run format format-check
 
@@ -41,11 +45,12 @@ layers: configure
 	cmake --build $(BUILD) --target layer_checks
 	bash scripts/check-layers.sh $(BUILD)
 
-# libFuzzer targets (clang++), each run for FUZZ_SECONDS from its saved corpus.
+# libFuzzer targets (clang++), each run from its saved corpus for FUZZ_RUNS
+# inputs from a fixed seed, or for FUZZ_SECONDS.
 fuzz:
 	@test -f $(FUZZ_BUILD)/build.ninja || { bash scripts/install-deps.sh && cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DORBWORKS_FUZZ=ON -DORBWORKS_TESTS=OFF; }
 	cmake --build $(FUZZ_BUILD)
-	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	bash fuzz/run.sh $(FUZZ_BUILD) $(if $(FUZZ_RUNS),--runs $(FUZZ_RUNS) --seed $(FUZZ_SEED),$(FUZZ_SECONDS))
 
 # The optimised program of the build, stripped, with its manual page and
 # documents. DESTDIR, when set, is put in front of PREFIX (staged installs).

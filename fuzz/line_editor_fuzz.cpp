@@ -157,9 +157,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         script.emplace_back(k);
         if (pausing) {
-            // A pause ends with the next key, which is discarded; Ins does not end it.
-            if (k != Key::extended(keys::kIns)) pausing = false;
-            continue;
+            // A pause ends with the next key, which is discarded; Ins does
+            // not end it and is kept (and a second Pause adds nothing).
+            if (k != Key::extended(keys::kIns)) {
+                pausing = false;
+                continue;
+            }
         }
         keys.push_back(k);
     }
