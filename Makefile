@@ -2,6 +2,7 @@
 BUILD ?= build
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
+CTEST_ARGS ?=
 
 WEB_BUILD ?= build-web
 WEB_CMAKE ?= $(WEB_BUILD)-cmake
@@ -35,9 +36,10 @@ run: configure
 	cmake --build $(BUILD) --target orbworks
 	./$(BUILD)/orbworks
 
+# CTEST_ARGS picks tests, e.g. CTEST_ARGS='-E ^web\.' leaves the page out.
 test: configure-tests
 	cmake --build $(BUILD)
-	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
+	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc) $(CTEST_ARGS)
 
 # The layer check: every layer's library, its headers compiled alone and its
 # link check, then what the compiler read for each file against the layers.
