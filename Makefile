@@ -2,6 +2,7 @@
 BUILD ?= build
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
+CTEST_ARGS ?=
 
 WEB_BUILD ?= build-web
 WEB_CMAKE ?= $(WEB_BUILD)-cmake
@@ -14,8 +15,12 @@ CROSS_TARGETS ?= aarch64 i686 s390x
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# FUZZ_RUNS set: that many inputs a target from the seed FUZZ_SEED, the same
+# on every run (CI); else FUZZ_SECONDS a target, to explore.
+FUZZ_RUNS ?=
+FUZZ_SEED ?= 1
 
-.PHONY: all configure configure-tests run test cross-test fuzz install uninstall package clean web web-run format format-check
+.PHONY: all configure configure-tests run test cross-test layers fuzz install uninstall package clean web web-run format format-check
 
 all: configure
 	cmake --build $(BUILD)
@@ -34,9 +39,10 @@ run: configure
 	cmake --build $(BUILD) --target orbworks
 	./$(BUILD)/orbworks
 
+# CTEST_ARGS picks tests, e.g. CTEST_ARGS='-E ^web\.' leaves the page out.
 test: configure-tests
 	cmake --build $(BUILD)
-	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
+	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc) $(CTEST_ARGS)
 
 # The program and its unit tests built for other machines with Debian's
 # cross compilers and run under qemu-user (scripts/cross-test.sh), each
@@ -46,11 +52,18 @@ cross-test: configure
 	cmake --build $(BUILD) --target orbworks
 	CROSS_BUILD=$(CROSS_BUILD) bash scripts/cross-test.sh $(BUILD)/orbworks $(CROSS_TARGETS)
 
-# libFuzzer targets (clang++), each run for FUZZ_SECONDS from its saved corpus.
+# The layer check: every layer's library, its headers compiled alone and its
+# link check, then what the compiler read for each file against the layers.
+layers: configure
+	cmake --build $(BUILD) --target layer_checks
+	bash scripts/check-layers.sh $(BUILD)
+
+# libFuzzer targets (clang++), each run from its saved corpus for FUZZ_RUNS
+# inputs from a fixed seed, or for FUZZ_SECONDS.
 fuzz:
 	@test -f $(FUZZ_BUILD)/build.ninja || { bash scripts/install-deps.sh && cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DORBWORKS_FUZZ=ON -DORBWORKS_TESTS=OFF; }
 	cmake --build $(FUZZ_BUILD)
-	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	bash fuzz/run.sh $(FUZZ_BUILD) $(if $(FUZZ_RUNS),--runs $(FUZZ_RUNS) --seed $(FUZZ_SEED),$(FUZZ_SECONDS))
 
 # The optimised program of the build, stripped, with its manual page and
 # documents. DESTDIR, when set, is put in front of PREFIX (staged installs).

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "batch/batch.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 using namespace orbworks;
 

@@ -5,7 +5,7 @@
 #include "numbers/entry_reading.hpp"
 #include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 using namespace orbworks;
 using namespace orbworks::testing;

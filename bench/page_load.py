@@ -5,10 +5,13 @@
   headless Chromium on loopback, against a static page of the same size
   (the same number of bytes, in files of the same sizes) until all its
   files have come;
-- the script time of 10 seconds of waiting at the menu and at a tool's key
-  loop (Chromium's own count, Performance.getMetrics).
+- the main thread's task time and the script time of 5 seconds of waiting
+  (Chromium's own counts, Performance.getMetrics: TaskDuration,
+  ScriptDuration) at the menu, at a tool's key loop, and at the menu with
+  another tab in front (the page hidden), beside the static page's.
 
-Usage: /usr/bin/python3 bench/page_load.py [PAGE_DIR] [RUNS]   (build-web, 15)"""
+Usage: /usr/bin/python3 bench/page_load.py [PAGE_DIR] [RUNS] [OTHER_PAGE_DIR]
+(build-web, 15; an earlier build's folder, to measure its waiting beside)"""
 
 import gzip
 import os
@@ -76,19 +79,42 @@ def load_ms(browser, url):
     return browser.driver.execute_script("return window.firstWaitMs;")
 
 
-def idle_script_ms(browser, page, keys):
+IDLE_SECONDS = 5
+
+
+def waiting_ms(browser):
+    """Task and script time, in ms, of IDLE_SECONDS of the current tab's waiting."""
+    def metrics():
+        got = browser.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+        values = {m["name"]: m["value"] for m in got}
+        return 1000 * values["TaskDuration"], 1000 * values["ScriptDuration"]
+
+    before = metrics()
+    time.sleep(IDLE_SECONDS)
+    after = metrics()
+    return after[0] - before[0], after[1] - before[1]
+
+
+def idle_ms(browser, page, keys, hidden=False):
     page.open()
     for k in keys:
         page.send(k)
         page.wait_idle()
+    time.sleep(1)  # the first frames and the font settle
+    if not hidden:
+        return waiting_ms(browser)
+    other = browser.driver.execute_cdp_cmd("Target.createTarget", {"url": "about:blank"})["targetId"]
+    try:
+        time.sleep(1)  # the change to hidden itself is not waiting
+        return waiting_ms(browser)
+    finally:
+        browser.driver.execute_cdp_cmd("Target.closeTarget", {"targetId": other})
 
-    def script():
-        metrics = browser.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
-        return 1000 * next(m["value"] for m in metrics if m["name"] == "ScriptDuration")
 
-    before = script()
-    time.sleep(10)
-    return script() - before, before
+def static_idle_ms(browser, url):
+    browser.driver.get(url)
+    time.sleep(1)
+    return waiting_ms(browser)
 
 
 def main():
@@ -104,6 +130,7 @@ def main():
     twin = static_twin(folder, rows)
     page_server, twin_server = page_driver.Server(folder), page_driver.Server(twin)
     browser = page_driver.Browser()
+    other_server = None
     try:
         browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_WAIT})
         browser.driver.execute_cdp_cmd("Network.enable", {})
@@ -119,15 +146,25 @@ def main():
 
         browser.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
         browser.driver.execute_cdp_cmd("Performance.enable", {})
-        page = page_driver.Page(browser, page_server.url)
-        menu_idle, _ = idle_script_ms(browser, page, [])
-        loop_idle, busy = idle_script_ms(browser, page, ["F\n", "100\n", "5000\n"])
-        print("script time in 10 s of waiting: %.2f ms at the menu, %.2f ms at F's key loop (goal < 5 ms);"
-              " %.1f ms in all before, loading and typing" % (menu_idle, loop_idle, busy))
+        pages = [("this build", page_server)]
+        if len(sys.argv) > 3:
+            other_server = page_driver.Server(sys.argv[3])
+            pages.append(("the other build", other_server))
+        print("waiting %d s (main thread's task time / script time, ms; goal <= 25 / 5 at the menu):" % IDLE_SECONDS)
+        task, script = static_idle_ms(browser, twin_server.url)
+        print("  %-38s %8.2f %8.2f" % ("static page", task, script))
+        for name, server in pages:
+            page = page_driver.Page(browser, server.url)
+            for where, keys, hidden in (("at the menu", [], False), ("at F's key loop", ["F\n", "100\n", "5000\n"], False),
+                                        ("at the menu, hidden", [], True)):
+                task, script = idle_ms(browser, page, keys, hidden)
+                print("  %-38s %8.2f %8.2f" % (name + ", " + where, task, script))
     finally:
         browser.close()
         page_server.close()
         twin_server.close()
+        if other_server:
+            other_server.close()
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #   also timed side by side against it.
 #   ROUNDS=n (5) rounds of each pair, SOAK_CYCLES=n (1000) cycles of the soak session.
 set -euo pipefail
+bench=$(dirname "$(realpath "$0")")
 build="$(realpath "${1:-build-bench}")"
 program="$build/orbworks"
 timer="$build/bench/side_by_side"
@@ -24,17 +25,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-screen_cycle='A\n1\n30\n0\n2\n45\n30\nxb\n1\n0\n0\n2\n30\n0\nxC\n1.1\nxd\n1\n1\n1\nxE\n2\n256\nx'\
-'f\n0\n3000\nR128\n3000\nMI\n2\n0\n0\nNNR1\n0\n0\nMj\n12\n0\n0\n40\n0\nR3\n27\n15\n45\n128\nMK\nM'
-soak_cycle='A\n1\n30\n0\n2\n45\n30\nxb\n1\n0\n0\n2\n30\n0\nxC\n1.1\nxd\n1\n1\n1\nxE\n2\n256\nx'\
-'f\n0\n3000\nPR128\n3000\nPMG\n20\n14\n30\n0\n1000\nRMh\n20\n1\n50\n0\n1234.5\nrm'\
-'I\n2\n0\n0\nNNR1\n0\n0\nMj\n12\n0\n0\n40\n0\nR3\n27\n15\n45\n128\nMK\nM'\
-'x\n\nL\n1\nAB\nQQ\nZ\nk k\n"Q "\n'
-repeat() {  # text count
-    local i
-    for ((i = 0; i < $2; i++)); do printf "$1"; done
-    printf 'Q\n'
-}
+source "$bench/sessions.sh"
 repeat "$screen_cycle" 10000 >screen.in
 repeat "$screen_cycle" 1000 >screen_small.in
 repeat "$soak_cycle" "$soak_cycles" >soak.in

@@ -2,13 +2,14 @@
 // (Esc timeouts) between them. It must never crash, must hold only a few
 // bytes whatever comes, must decode the same whether the bytes come in one
 // read or one at a time, and must never give a key from inside a terminal
-// string or a broken control sequence, whatever pauses fall inside them.
+// string or a broken control sequence.
 //
 // Input bytes are steps; each step byte picks one of:
 //   0-3  raw bytes: the next byte gives a length (1 to 16), then the bytes
 //   4    a pause: the Esc wait runs out
-//   5    a terminal string (OSC, DCS, SOS, PM, APC) with a body of input
-//        bytes, pauses inside it, ended by BEL, ST, CAN or SUB
+//   5    a terminal string (OSC, DCS, SOS, PM, APC, in ESC or C1 form) with
+//        a body of input bytes, ended by BEL, ST (ESC backslash, or C1, the
+//        ESC and the backslash perhaps a pause apart), CAN, SUB or a pause
 //   6    a control sequence that breaks its grammar
 #include <cstddef>
 #include <cstdint>
@@ -56,27 +57,24 @@ struct Pair {
 
 // A body byte that does not end a string.
 char string_body_byte(std::uint8_t b) {
-    return b == 0x07 || b == 0x1B || b == 0x18 || b == 0x1A ? 'a' : static_cast<char>(b);
+    return b == 0x07 || b == 0x1B || b == 0x18 || b == 0x1A || b == 0x9C ? 'a' : static_cast<char>(b);
 }
 
 void terminal_string(Input& in, Pair& p) {
-    static constexpr char kIntroducers[] = {']', 'P', 'X', '^', '_'};
-    static const char* const kEnds[] = {"\x07", "\x1b\\", "\x18", "\x1a"};
+    static const char* const kIntroducers[] = {"\x1b]", "\x1bP", "\x1bX", "\x1b^", "\x1b_", "\xc2\x9d", "\x90", "\x9f"};
+    static const char* const kEnds[] = {"\x07", "\x1b\\", "\x18", "\x1a", "\xc2\x9c", "\x9c", "", "\x1b"};
     const std::size_t before = p.keys_out(), before_bytewise = p.bytewise_out.size();
-    std::string start = "\x1b";
-    start += kIntroducers[in.next() % 5];
+    std::string start = kIntroducers[in.next() % 8];
     start += string_body_byte(in.next());  // at least one byte after it in the same read
     p.feed(start);
     const std::size_t length = in.next() % 32;
-    for (std::size_t k = 0; k < length && in.more(); ++k) {
-        const std::uint8_t b = in.next();
-        if (b == 0xFF) {
-            p.pause();
-        } else {
-            p.feed(std::string(1, string_body_byte(b)));
-        }
-    }
-    p.feed(kEnds[in.next() % 4]);
+    for (std::size_t k = 0; k < length && in.more(); ++k) p.feed(std::string(1, string_body_byte(in.next())));
+    // A raw 0x9C right after a UTF-8 lead byte is part of that character.
+    const std::uint8_t end = in.next() % 8;
+    p.feed(kEnds[end]);
+    if (end >= 6) p.pause();     // ended by a pause, or its ESC and a pause
+    if (end == 7) p.feed("\\");  // ... and the ST's backslash after it
+    if (end == 5 && !p.idle()) p.pause();
     FUZZ_CHECK(p.keys_out() == before);
     FUZZ_CHECK(p.bytewise_out.size() == before_bytewise);
     FUZZ_CHECK(p.idle());
@@ -88,12 +86,13 @@ void broken_sequence(Input& in, Pair& p) {
     for (std::size_t k = in.next() % 4; k > 0; --k) digits += static_cast<char>('0' + in.next() % 10);
     const char final = static_cast<char>(0x40 + in.next() % 0x3F);
     std::string s;
-    switch (in.next() % 5) {
+    switch (in.next() % 6) {
         case 0: s = "\x1b[" + digits + " 1" + final; break;         // a parameter after an intermediate
         case 1: s = "\x1b[" + std::string(40, '1') + final; break;  // longer than any key
-        case 2: s = "\x1b[" + digits + "\x07"; break;               // a control character inside
+        case 2: s = "\x1b[" + digits + "\x07;" + final; break;      // a control character inside
         case 3: s = std::string("\x1bO:") + final; break;           // SS3 outside its grammar
-        default: s = "\x1bO" + digits + " " + final; break;        // SS3 with an intermediate
+        case 4: s = "\x1bO" + digits + " " + final; break;          // SS3 with an intermediate
+        default: s = "\x9b" + digits + "\x01;" + final; break;      // C1 CSI, a control character inside
     }
     p.feed(s);
     FUZZ_CHECK(p.keys_out() == before);

@@ -14,7 +14,7 @@
 #include "numbers/entry_reading.hpp"
 #include "fuzz_check.hpp"
 #include "scripted_host.hpp"
-#include "menu/menu.hpp"
+#include "program/program.hpp"
 
 using namespace orbworks;
 using orbworks::testing::ScriptedHost;
@@ -157,9 +157,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         script.emplace_back(k);
         if (pausing) {
-            // A pause ends with the next key, which is discarded; Ins does not end it.
-            if (k != Key::extended(keys::kIns)) pausing = false;
-            continue;
+            // A pause ends with the next key, which is discarded; Ins does
+            // not end it and is kept (and a second Pause adds nothing).
+            if (k != Key::extended(keys::kIns)) {
+                pausing = false;
+                continue;
+            }
         }
         keys.push_back(k);
     }

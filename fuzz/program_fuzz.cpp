@@ -12,7 +12,7 @@
 #include "host/stream_host.hpp"
 #include "printer/memory_printer.hpp"
 #include "fuzz_check.hpp"
-#include "menu/menu.hpp"
+#include "program/program.hpp"
 
 using namespace orbworks;
 

@@ -1,61 +1,56 @@
 #!/usr/bin/env bash
-# Every #include "folder/..." in src/ must run downward: a folder may include
-# only the folders its row below names (and itself). A folder without a row
-# is refused too, so a new folder gets its place here first.
-#
-#   settings                               the environment variables, checked at start
-#   arithmetic, numbers, screen, printer   the pieces under the console
-#   console                                output statements, prompts, key reads
-#   host                                   the terminal and the stream that serve the console
-#   tool                                   what a tool is, the one tool list
-#   timecalc, anomaly, info                the tools
-#   menu, batch, page                      the front ends: they read the tool list, never a tool
-#   shell                                  main and the command line
-# Usage: check-layers.sh [TREE]   (TREE holds src/; the default is this tree)
+# The layer check: each file of src/ depends only on its own layer and the
+# layers below that it reaches, as src/CMakeLists.txt declares them. It reads
+# what the compiler itself found for every object of a build (ninja's record
+# of the dependency lists), so no include escapes it however it is written:
+# in quotes or angle brackets, split over lines, or through another header.
+# Each header is compiled alone by its layer's checks, so a header that no
+# file of its layer includes is checked too.
+# Usage: check-layers.sh BUILD   (a build folder once its layers' checks are
+# built: cmake --build BUILD --target layer_checks, or make layers)
 set -euo pipefail
-cd "${1:-$(dirname "$0")/..}"
+build=$(realpath "${1:?usage: check-layers.sh BUILD}")
+table=$build/layers.txt
+[[ -f $table ]] || { echo "$table is missing: configure $build first" >&2; exit 2; }
 
-below_console="arithmetic numbers screen printer"
-declare -A may_include=(
-    [settings]=""
-    [arithmetic]=""
-    [numbers]="arithmetic"
-    [screen]="arithmetic numbers"
-    [printer]="arithmetic numbers settings"
-    [console]="$below_console"
-    [host]="console $below_console"
-    [tool]="console $below_console"
-    [timecalc]="tool console $below_console"
-    [anomaly]="timecalc tool console $below_console"
-    [info]="tool console $below_console"
-    [menu]="tool console $below_console"
-    [batch]="tool console $below_console"
-    [page]="menu tool host console $below_console"
-    [shell]="menu batch page tool timecalc anomaly info host console settings $below_console"
-)
-
-faults=0
-while IFS= read -r file; do
-    folder=${file#src/}
-    folder=${folder%%/*}
-    if [[ -z ${may_include[$folder]+set} ]]; then
-        echo "$file: the folder '$folder' has no row in scripts/check-layers.sh"
-        faults=$((faults + 1))
-        continue
-    fi
-    while IFS=: read -r line target; do
-        to=${target%%/*}
-        [[ $to == "$folder" ]] && continue
-        if [[ " ${may_include[$folder]} " != *" $to "* ]]; then
-            echo "$file:$line: '$folder' may not include '$target'"
-            faults=$((faults + 1))
-        fi
-    done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "$file" |
-             sed -E 's/^([0-9]+):[^"]*"([^"]*)".*/\1:\2/')
-done < <(find src -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) | sort)
-
-if ((faults)); then
-    echo "$faults include(s) run upward or sideways"
-    exit 1
-fi
-echo "every include runs downward"
+ninja -C "$build" -t deps | awk -v table="$table" -v build="$build" '
+function exists(path,   line, status) {
+    status = (getline line < path)
+    if (status >= 0) close(path)
+    return status >= 0
+}
+function absolute(path) { return path ~ /^\// ? path : build "/" path }
+BEGIN {
+    while ((getline line < table) > 0) {
+        if (line ~ /^source /) { src = substr(line, 8) "/"; continue }
+        split(line, parts, ":")
+        reaches[parts[1]] = " " parts[2] " "
+    }
+    checks = build "/layer_checks/"
+}
+# An object: its first dependency is the file compiled.
+/^[^ \t].*: #deps/ { file = ""; first = 1; next }
+/^[ \t]+[^ \t]/ {
+    path = absolute($1)
+    if (first) {
+        first = 0
+        if (index(path, src) == 1) file = substr(path, length(src) + 1)
+        else if (index(path, checks) == 1) file = substr(path, length(checks) + 1, length(path) - length(checks) - 4)
+        # Outside src/ (tests, benchmarks), or a file since removed.
+        if (file == "" || !exists(src file)) { file = ""; next }
+        objects++
+        layer = file; sub(/\/.*/, "", layer)
+        next
+    }
+    if (file == "" || index(path, src) != 1) next
+    target = substr(path, length(src) + 1)
+    to = target; sub(/\/.*/, "", to)
+    if (to == layer || index(reaches[layer], " " to " ")) next
+    report = "src/" file ": \x27" layer "\x27 may not include src/" target
+    if (!(report in reported)) { reported[report] = 1; print report; faults++ }
+}
+END {
+    if (!objects) { print "no object of src/ has been built in " build; exit 1 }
+    if (faults) { print faults " include(s) run upward or sideways"; exit 1 }
+    print "every include runs downward (" objects " files)"
+}'

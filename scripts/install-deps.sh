@@ -18,6 +18,7 @@ elif [[ "${1:-all}" != program ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux groff-base man-db dpkg-dev file lintian valgrind
                clang libclang-rt-dev clang-format
                emscripten chromium chromium-driver python3-selenium fonts-pc)
+    command -v npm > /dev/null || packages+=(npm)
 fi
 # A target's own libraries come from its architecture's packages (multiarch).
 added=0
@@ -33,4 +34,10 @@ if ((${#missing[@]} || added)); then
     lock=(-o DPkg::Lock::Timeout=900)
     $SUDO apt-get "${lock[@]}" update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get "${lock[@]}" install -y -qq "${missing[@]}"
+fi
+# The page tests' accessibility checker (axe-core), from the npm registry at
+# the version that tests/web/axe/package-lock.json names.
+if [[ "${1:-all}" != program ]]; then
+    axe=$(cd "$(dirname "$0")/../tests/web/axe" && pwd)
+    [ -f "$axe/node_modules/axe-core/axe.min.js" ] || npm ci --prefix "$axe" --no-audit --no-fund --loglevel=error
 fi

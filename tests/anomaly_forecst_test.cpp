@@ -6,7 +6,7 @@
 #include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
 #include "tool_cases.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 namespace orbworks {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "scripted_host.hpp"
 #include "tool_cases.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 namespace orbworks {
 namespace {

@@ -14,7 +14,7 @@
 #include "tool/exact_decimal.hpp"
 #include "numbers/number_text.hpp"
 #include "scripted_host.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 namespace orbworks {
 namespace {

@@ -320,9 +320,12 @@ TEST(Watch, BreakActsAtTheNextStepAndDiscardsTypeAhead) {
     EXPECT_EQ(run.screen[1].substr(0, 31), "Hit any key to return to system");
 }
 
-TEST(Watch, PauseSwallowsTheNextKey) {
-    auto run = run_tool_with(key_loop_tool, std::vector<ScriptItem>{Watched::Pause} + x(keys::kIns) + typed("zyM"));
-    EXPECT_EQ(run.transcript, lines({"[121,]"}));
+TEST(Watch, PauseSwallowsTheNextKeyButIns) {
+    // Ins does not end the pause, and stays a key for after it; a second
+    // Pause during the pause adds nothing. So z ends the pause.
+    const std::vector<ScriptItem> pause{Watched::Pause};
+    auto run = run_tool_with(key_loop_tool, pause + x(keys::kIns) + pause + typed("zyM"));
+    EXPECT_EQ(run.transcript, lines({"[0,82,][121,]"}));
 }
 
 TEST(Watch, PausesTypedAheadEachSwallowTheirOwnKey) {
@@ -333,6 +336,17 @@ TEST(Watch, PausesTypedAheadEachSwallowTheirOwnKey) {
     EXPECT_EQ(run.transcript, lines({"[97,][99,][101,]"}));
     auto entry = run_tool_with(hours_tool, typed("1") + pause + typed("x2") + pause + typed("y3\n"));
     EXPECT_EQ(entry.transcript, lines({"ENTER WHOLE HOUR(s):     123", " 123 "}));
+}
+
+TEST(Watch, InsTypedDuringAPauseSwitchesInsertModeAfterIt) {
+    // However the keys come (with the Pause, or one a read while the pause
+    // waits), the second Pause adds nothing and x ends the pause.
+    const std::vector<ScriptItem> pause{Watched::Pause};
+    const auto script = typed("12") + x(keys::kHome) + pause + x(keys::kIns) + pause + typed("x9\n");
+    for (std::size_t per_read : {0, 1}) {
+        auto entry = run_tool_with(hours_tool, script, [&](ScriptedHost& h) { h.keys_per_read_ = per_read; });
+        EXPECT_EQ(entry.transcript, lines({"ENTER WHOLE HOUR(s):     912", " 912 "})) << per_read << " keys a read";
+    }
 }
 
 // Reads keys until M; their key texts, one after another.
@@ -351,7 +365,10 @@ TEST(Watch, PausesAmongThousandsOfWaitingKeysEachSwallowTheirKey) {
         const auto c = static_cast<unsigned char>('a' + i % 26);
         if (i % 397 == 13) {
             script.emplace_back(Watched::Pause);
-            if (i % 2) script.emplace_back(ext(keys::kIns));  // Ins does not end a pause
+            if (i % 2) {  // Ins does not end a pause, and is kept
+                script.emplace_back(ext(keys::kIns));
+                kept += std::string("\0R", 2);
+            }
             if (i == 2792) script.emplace_back(Watched::Pause);  // nor does a second Pause
             script.emplace_back(Key::character(c));  // the key that ends the pause
             continue;

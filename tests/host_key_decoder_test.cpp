@@ -96,14 +96,17 @@ TEST(KeyDecoder, TerminalStringsAndBrokenSequencesAreDroppedWhole) {
         {"a string with UTF-8 and controls in it", "\x1b]2;\xc3\xa9\r\x0c\x1e\x07x", {ch('x')}},
         {"a string cancelled by CAN or SUB", "\x1b]0;t\x18x\x1bPq\x1ay", {ch('x'), ch('y')}},
         {"a string broken off by a key sequence", "\x1b]0;t\x1b[Ax", {ext(kUp), ch('x')}},
-        {"a string broken off by Esc alone", "\x1b]0;t\x1b", {ch(kEsc)}},
+        {"a string ended by an Esc alone: half its ST", "\x1b]0;t\x1b", {}},
         {"Alt+P, Alt+X, Esc and ] alone", "\x1bP", {ext(25)}},
         {"Alt+X alone", "\x1bX", {ext(45)}},
         {"Esc and ] alone", "\x1b]", {ch(kEsc), ch(']')}},
         {"SS3 with a byte outside its grammar", "\x1bO:Px", {ch('x')}},
         {"SS3 with an intermediate", "\x1bO Px", {ch('x')}},
-        {"CSI with BEL inside: not a break", "\x1b[1\x07x", {ch('x')}},
-        {"CSI with Enter inside", "\x1b[1;5\rx", {ch('x')}},
+        {"CSI with BEL inside: not a break", "\x1b[1\x07;5Dx", {ch('x')}},
+        {"CSI with Enter inside", "\x1b[1;5\rDx", {ch('x')}},
+        {"CSI with Ctrl+A inside, through its final byte", "\x1b[1\x01;2ux", {ch('x')}},
+        {"CSI with DEL inside", "\x1b[1\x7f;5Dx", {ch('x')}},
+        {"CSI cancelled by CAN, SUB", "\x1b[1\x18x\x1b[2;\x1ay", {ch('x'), ch('y')}},
         {"CSI with a parameter after an intermediate", "\x1b[1 1Ax", {ch('x')}},
         {"CSI longer than any key", "\x1b[" + std::string(40, '1') + "Ax", {ch('x')}},
         {"CSI broken off by another", "\x1b[1\x1b[Bx", {ext(kDown), ch('x')}},
@@ -111,29 +114,90 @@ TEST(KeyDecoder, TerminalStringsAndBrokenSequencesAreDroppedWhole) {
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.what;
 }
 
-TEST(KeyDecoder, StringGoesOnToItsEndWhateverThePauses) {
+TEST(KeyDecoder, C1ControlsAreReadAsTheirEscForms) {
+    using namespace keys;
+    // On a UTF-8 terminal a C1 control comes as the character U+0080 to
+    // U+009F, or as a byte of its own from a terminal set to send 8-bit
+    // controls; both are read like their ESC forms, never typed as text.
+    const Case cases[] = {
+        {"CSI keys, UTF-8 and bytes", "\xc2\x9b" "A\x9b" "1;5D", {ext(kUp), ext(kCtrlLeft)}},
+        {"SS3 keys", "\xc2\x8fP\x8f" "5C", {ext(kF1), ext(kCtrlRight)}},
+        {"a report and an unknown CSI dropped whole", "\xc2\x9b" "?1;2cx\x9b" "99;1zy", {ch('x'), ch('y')}},
+        {"a broken CSI dropped whole", "\x9b" "1\x01;2ux", {ch('x')}},
+        {"OSC to BEL", "\xc2\x9d" "0;title\x07x", {ch('x')}},
+        {"DCS to the C1 ST", "\xc2\x90" "1$r0m\xc2\x9cx\x90q\x9cy", {ch('x'), ch('y')}},
+        {"APC, PM, SOS to ESC backslash", "\x9f" "a\x1b\\\x9e" "b\x1b\\\x98" "c\x1b\\x", {ch('x')}},
+        {"0x9C inside a UTF-8 character of a title is text", "\x9d" "2;\xe2\x9c\x93 ok\x07x", {ch('x')}},
+        {"other C1 controls are no keys", "\xc2\x84\x85\x9cx", {ch('x')}},
+        {"U+00A0 and above are still characters", "\xc2\xa3", {ch(156)}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, AStringEndsAtAPauseOrAtItsLengthLimit) {
+    // Alt+P typed ahead with more keys opens a DCS string; the keys after
+    // a pause are keys again, and Ctrl+G is Break.
     KeyDecoder decoder;
     std::vector<KeyEvent> out;
-    decoder.feed("\x1b]0;ti", out);
-    EXPECT_FALSE(decoder.pending());  // nothing to time out: it waits for its end
+    decoder.feed("\x1bPK\r", out);
+    EXPECT_TRUE(decoder.pending());  // waits for the string's end, or a pause
     decoder.timeout(out);
-    decoder.feed("tle", out);
-    decoder.timeout(out);
-    decoder.feed("\x07y", out);
-    EXPECT_EQ(out, std::vector<KeyEvent>{ch('y')});
     EXPECT_TRUE(decoder.idle());
+    decoder.feed("K\r\x07", out);
+    EXPECT_EQ(out, (std::vector<KeyEvent>{ch('K'), ch(keys::kEnter), Watched::Break}));
+
+    // One that runs on without a pause ends at kLongestString bytes.
+    for (const char* introducer : {"\x1b]", "\xc2\x9d"}) {
+        KeyDecoder flooded;
+        out.clear();
+        const std::string body(KeyDecoder::kLongestString, 'a');
+        flooded.feed(std::string(introducer) + body.substr(0, 1000), out);
+        flooded.feed(body.substr(1000), out);
+        EXPECT_TRUE(out.empty());
+        flooded.feed("xy\x07", out);
+        EXPECT_EQ(out, (std::vector<KeyEvent>{ch('x'), ch('y'), Watched::Break})) << introducer;
+    }
+}
+
+TEST(KeyDecoder, AnStSplitByAReadBoundaryIsStillAnSt) {
+    // The Esc of the ST at the end of one read, its backslash in the next:
+    // at once, or after a pause.
+    for (bool pause : {false, true}) {
+        KeyDecoder decoder;
+        std::vector<KeyEvent> out;
+        decoder.feed("\x1bP1$r0m\x1b", out);
+        if (pause) decoder.timeout(out);
+        decoder.feed("\\x", out);
+        decoder.timeout(out);
+        EXPECT_EQ(out, std::vector<KeyEvent>{ch('x')}) << (pause ? "with a pause" : "at once");
+    }
+    // Anything else after that Esc and the pause is a key.
+    KeyDecoder decoder;
+    std::vector<KeyEvent> out;
+    decoder.feed("\x1b]0;t\x1b", out);
+    decoder.timeout(out);
+    decoder.feed("y\\", out);
+    EXPECT_EQ(out, (std::vector<KeyEvent>{ch('y'), ch('\\')}));
 }
 
 TEST(KeyDecoder, HeldBytesStayFewWhateverComes) {
-    KeyDecoder decoder;
-    std::vector<KeyEvent> out;
-    for (const std::string& flood : {std::string("\x1b[") + std::string(100000, '1'), std::string("\x1b]") + std::string(100000, 'a')}) {
-        for (std::size_t at = 0; at < flood.size(); at += 4096) decoder.feed(flood.substr(at, 4096), out);
+    // A control sequence that never ends is dropped to its end; a string
+    // that never ends, to its length limit, and the rest is keys.
+    const struct {
+        std::string flood;
+        std::size_t keys;
+    } cases[] = {
+        {std::string("\x1b[") + std::string(100000, '1'), 0},
+        {std::string("\x1b]") + std::string(100000, 'a'), 100000 - KeyDecoder::kLongestString},
+    };
+    for (const auto& c : cases) {
+        KeyDecoder decoder;
+        std::vector<KeyEvent> out;
+        for (std::size_t at = 0; at < c.flood.size(); at += 4096) decoder.feed(c.flood.substr(at, 4096), out);
         EXPECT_LE(decoder.held(), 32u);
-        decoder.feed("\x07", out);
         decoder.timeout(out);
+        EXPECT_EQ(out.size(), c.keys);
     }
-    EXPECT_TRUE(out.empty());
 }
 
 TEST(KeyDecoder, SequenceSplitAcrossReadsWaitsForItsEnd) {

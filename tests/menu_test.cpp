@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scripted_host.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 namespace orbworks {
 namespace {

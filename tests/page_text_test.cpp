@@ -70,12 +70,18 @@ TEST(PageText, PrintoutKeepsTheLinesAndDropsControlCharacters) {
         {"CR LF ends a line", "ORBIT #:  5000\r\n\r\nDAY\r\n", "ORBIT #:  5000\n\nDAY\n"},
         {"a lone LF too", "A\nB", "A\nB"},
         {"a lone CR prints nothing", "A\rB", "AB"},
-        {"control characters print nothing", std::string("A\x07\x0c\x1b") + "B", "AB"},
+        {"control characters print nothing", std::string("A\x07\x1b") + "B", "AB"},
+        {"a form feed stays, for the view's next sheet", "A\r\n\x0c" "B", "A\n\x0c" "B"},
         {"DEL prints nothing", "A\x7f" "B", "AB"},
         {"code page 437 above 127", "\xab\xf8", "\u00BD\u00B0"},
         {"nothing", "", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(printout_text(c.bytes), c.text) << c.what;
+}
+
+TEST(PageText, TranscriptTextIsTheCellsGlyphsWithTheLineEnds) {
+    EXPECT_EQ(transcript_text("DAY #:  1229\n? \xc9"), "DAY #:  1229\n? \u2554");
+    EXPECT_EQ(transcript_text(""), "");
 }
 
 }  // namespace

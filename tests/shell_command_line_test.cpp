@@ -6,7 +6,7 @@
 #include "batch/batch.hpp"
 #include "console/program_end.hpp"
 #include "shell/command_line.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 namespace orbworks {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "scripted_host.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 namespace orbworks {
 namespace {

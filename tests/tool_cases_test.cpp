@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/batch.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 #include "tool_cases.hpp"
 
 namespace orbworks {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "scripted_host.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 #include "tool_cases.hpp"
 
 namespace orbworks {

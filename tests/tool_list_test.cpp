@@ -6,7 +6,7 @@
 #include <string>
 
 #include "batch/batch.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 namespace orbworks {
 namespace {

@@ -19,6 +19,9 @@ mergeInto(LibraryManager.library, {
   page_show_screen: function (rows, row, col) {
     Page.showScreen(UTF8ToString(rows), row, col);
   },
+  page_read_aloud: function (text) {
+    Page.readAloud(UTF8ToString(text));
+  },
   page_print: function (bytes, length, text) {
     Page.print(HEAPU8.slice(bytes, bytes + length), UTF8ToString(text));
   },

@@ -10,7 +10,7 @@
 #include "arithmetic/extended.hpp"
 #include "console/program_end.hpp"
 #include "numbers/entry_reading.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 namespace orbworks {
 namespace {
@@ -125,7 +125,10 @@ std::optional<std::string> command_line_refusal(std::string_view text) {
     while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
     if (text.empty()) return "an empty entry";
-    const std::string quoted = "'" + std::string(text) + "'";
+    // Built in place: GCC 12 at -O3 warns wrongly of an overlap inside
+    // operator+ (GCC bug 105651).
+    std::string quoted = "'";
+    quoted.append(text).append("'");
     for (char c : text) {
         if (is_blank(c)) return quoted + " has a blank inside the number";
     }

@@ -61,8 +61,11 @@ void Console::watched(Watched w) {
             break;
         case Watched::Pause:
             // Each Pause takes the first key typed after it; a Pause typed
-            // while one is still waiting for its key adds nothing.
-            if (pause_marks_.empty() || pause_marks_.back() != keys_.size()) pause_marks_.push_back(keys_.size());
+            // while one is still waiting for its key adds nothing, as the
+            // PC's Pause (Ctrl+NumLock) does not end a pause.
+            if (pause_marks_.empty() || pause_ending_key(pause_marks_.back()) < keys_.size()) {
+                pause_marks_.push_back(keys_.size());
+            }
             break;
         case Watched::PrintEcho:
             ++pending_echo_toggles_;
@@ -71,6 +74,15 @@ void Console::watched(Watched w) {
 }
 
 void Console::end_of_input() { input_ended_ = true; }
+
+// Ins does not end a pause: like the lock keys it keeps its own effect, and
+// stays in the keyboard buffer for after the pause (it switches insert mode
+// in an entry). The first other key from `mark` on ends it.
+std::size_t Console::pause_ending_key(std::size_t mark) const {
+    std::size_t at = mark;
+    while (at < keys_.size() && keys_[at] == Key::extended(keys::kIns)) ++at;
+    return at;
+}
 
 bool Console::break_came() {
     // Keys that come meanwhile are queued as at any step; a Pause or an
@@ -86,16 +98,13 @@ void Console::act_on_watched() {
     if (pending_echo_toggles_ % 2) echo_ = !echo_;
     pending_echo_toggles_ = 0;
     while (!pause_marks_.empty()) {
-        // Halted until another key is pressed; that key is discarded, and
-        // Ins does not end the pause. Pauses typed ahead act in turn.
-        const std::size_t at = pause_marks_.front();
-        if (keys_.size() > at) {
-            bool ins = keys_[at] == Key::extended(keys::kIns);
+        // Halted until another key is pressed; that key is discarded.
+        // Pauses typed ahead act in turn.
+        const std::size_t at = pause_ending_key(pause_marks_.front());
+        if (at < keys_.size()) {
             keys_.erase(at);
-            for (std::size_t& later : pause_marks_) {
-                if (later > at) --later;
-            }
-            if (!ins) pause_marks_.pop_front();
+            pause_marks_.pop_front();
+            for (std::size_t& later : pause_marks_) --later;  // all stand after that key
             continue;
         }
         if (input_ended_) {
@@ -103,8 +112,9 @@ void Console::act_on_watched() {
             break;
         }
         // Wait in the kernel for a key typed after the Pause, whatever keys
-        // typed before it are still queued.
-        show_screen(false);
+        // typed before it are still queued. An entry under way is still
+        // being typed: a transcript writes it only when it ends.
+        show_screen(entry_ != nullptr);
         host_.pump(*this, ConsoleHost::Pump::Wait);
         if (pending_breaks_) break_stop();
     }

@@ -112,6 +112,9 @@ private:
             act_on_watched();
     }
     [[gnu::noinline]] void act_on_watched();
+    // Where the key that ends the pause marked at `mark` stands in the
+    // queue (its size while that key has not come).
+    std::size_t pause_ending_key(std::size_t mark) const;
     // The next key, waiting for one; acts on watched requests meanwhile.
     // Returns false at the end of input.
     bool next_key(Key& k);
@@ -154,7 +157,8 @@ private:
     PrinterChannel printer_;
     KeyQueue keys_;
     int pending_breaks_ = 0;
-    // For each Pause not yet ended: the place in keys_ of the key that ends it.
+    // For each Pause not yet ended: the place in keys_ where it was typed;
+    // the first key from there on other than Ins ends it.
     std::deque<std::size_t> pause_marks_;
     int pending_echo_toggles_ = 0;
     bool watch_work_ = false;  // any of the three above

@@ -11,27 +11,19 @@ constexpr unsigned char kEscByte = 0x1B;
 constexpr unsigned char kBel = 0x07, kCan = 0x18, kSub = 0x1A;
 constexpr std::size_t kLongestSequence = 32;  // anything longer is garbage
 
+// The C1 controls that start sequences and strings, as their ESC forms'
+// second byte less 0x40: CSI 0x9B, SS3 0x8F, DCS 0x90, SOS 0x98, ST 0x9C,
+// OSC 0x9D, PM 0x9E, APC 0x9F.
+constexpr unsigned char kC1Csi = 0x9B, kC1Ss3 = 0x8F, kC1St = 0x9C;
+
 // The keys without a character, before modifiers.
-enum class Base { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del };
+using Base = keys::NamedKey;
 
 // Modifier bits as terminals send them (the parameter is 1 + the bits).
 constexpr int kShift = 1, kAlt = 2, kCtrl = 4;
 
-// PC scan codes of each key: plain, with Shift, with Ctrl, with Alt.
-struct Scans {
-    unsigned char plain, shift, ctrl, alt;
-};
-constexpr Scans kScans[] = {
-    {59, 84, 94, 104},   {60, 85, 95, 105},   {61, 86, 96, 106},  {62, 87, 97, 107},
-    {63, 88, 98, 108},   {64, 89, 99, 109},   {65, 90, 100, 110}, {66, 91, 101, 111},
-    {67, 92, 102, 112},  {68, 93, 103, 113},  {133, 135, 137, 139}, {134, 136, 138, 140},
-    {72, 72, 141, 152},  {80, 80, 145, 160},  {75, 75, 115, 155}, {77, 77, 116, 157},
-    {71, 71, 119, 151},  {79, 79, 117, 159},  {73, 73, 132, 153}, {81, 81, 118, 161},
-    {82, 82, 146, 162},  {83, 83, 147, 163},
-};
-
 Key pc_key(Base base, int mods) {
-    const Scans& s = kScans[static_cast<int>(base)];
+    const keys::ModifiedScans& s = keys::scans(base);
     if (mods & kCtrl) return Key::extended(s.ctrl);
     if (mods & kAlt) return Key::extended(s.alt);
     if (mods & kShift) return Key::extended(s.shift);
@@ -44,6 +36,23 @@ bool is_letter(unsigned c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 // "^", APC "_".
 bool starts_string(unsigned c) { return c == ']' || c == 'P' || c == 'X' || c == '^' || c == '_'; }
 
+// A C1 control at the start of `s`: its code (0x80 to 0x9F) and length, as
+// a byte of its own (which is no UTF-8 character) or as the UTF-8 character
+// U+0080 to U+009F; length 0 when `s` does not start with one.
+struct C1 {
+    unsigned char code = 0;
+    std::size_t length = 0;
+};
+C1 c1_at(std::string_view s) {
+    const auto b = static_cast<unsigned char>(s[0]);
+    if (b >= 0x80 && b <= 0x9F) return {b, 1};
+    if (b == 0xC2 && s.size() > 1) {
+        const auto c = static_cast<unsigned char>(s[1]);
+        if (c >= 0x80 && c <= 0x9F) return {c, 2};
+    }
+    return {};
+}
+
 Key alt_letter(unsigned c) { return Key::extended(keys::alt_letter_scan(static_cast<char>(c))); }
 
 // A byte below 128 on its own.
@@ -53,7 +62,7 @@ KeyEvent ascii_key(unsigned char b) {
         case watched_keys::kPause: return Watched::Pause;
         case watched_keys::kPrintEcho: return Watched::PrintEcho;
         case 127: return Key::character(keys::kBackspace);  // Backspace sent as DEL
-        case 0: return Key::extended(3);                     // Ctrl+@, Ctrl+Space
+        case 0: return Key::extended(keys::kCtrlAt);        // Ctrl+@, Ctrl+Space
         default: return Key::character(b);
     }
 }
@@ -143,6 +152,7 @@ struct Step {
     std::size_t used = 0;
     std::optional<KeyEvent> event;
     bool skip_to_final = false;   // what follows belongs to a dropped sequence
+    bool opens_string = false;    // what follows is a terminal string
 };
 
 Step more() { return {}; }
@@ -150,14 +160,15 @@ Step done(std::size_t used, std::optional<KeyEvent> event = std::nullopt) { retu
 Step dropped_until_final(std::size_t used) { return {true, used, std::nullopt, true}; }
 
 bool parameter_byte(unsigned char b) { return b >= 0x30 && b <= 0x3F; }
+bool control_byte(unsigned char b) { return b < 0x20 || b == 0x7F; }
 bool intermediate_byte(unsigned char b) { return b >= 0x20 && b <= 0x2F; }
 bool final_byte(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
 
 // The parameters and intermediates of a control sequence from `i`, and
 // where its final byte stands. A sequence that breaks its grammar is
-// dropped whole: a parameter after an intermediate, or one too long, up to
-// its final byte; a control character or a byte above 126 with that byte
-// (an Esc there starts a sequence of its own instead).
+// dropped whole, up to its final byte: a parameter after an intermediate,
+// a control character inside it, one too long. CAN and SUB cancel it, an
+// Esc starts a sequence of its own, and a byte above 126 ends it.
 struct Body {
     std::size_t params_end = 0;
     std::size_t final_at = 0;
@@ -179,21 +190,24 @@ Body scan_body(std::string_view s, std::size_t i) {
         return b;
     }
     const auto c = static_cast<unsigned char>(s[i]);
-    if (parameter_byte(c)) {
-        b.verdict = dropped_until_final(i + 1);
-    } else if (c == kEscByte) {
+    if (c == kEscByte) {
         b.verdict = done(i);
+    } else if (c == kCan || c == kSub) {
+        b.verdict = done(i + 1);
+    } else if (parameter_byte(c) || control_byte(c)) {
+        b.verdict = dropped_until_final(i + 1);
     } else if (!final_byte(c)) {
         b.verdict = done(i + 1);
     }
     return b;
 }
 
-// "ESC [" parameters, intermediates and a final byte.
-Step parse_csi(std::string_view s) {
-    const Body body = scan_body(s, 2);
+// "ESC [" (or the C1 CSI, `start` bytes long) parameters, intermediates
+// and a final byte.
+Step parse_csi(std::string_view s, std::size_t start = 2) {
+    const Body body = scan_body(s, start);
     if (body.verdict) return *body.verdict;
-    const std::string_view params = s.substr(2, body.params_end - 2);
+    const std::string_view params = s.substr(start, body.params_end - start);
     const std::size_t i = body.final_at;
     const auto final = static_cast<unsigned char>(s[i]);
     const std::size_t used = i + 1;
@@ -231,7 +245,7 @@ Step parse_csi(std::string_view s) {
         case 'a': case 'b': case 'c': case 'd':  // rxvt: Shift with an arrow
             return done(used, pc_key(*letter_key(static_cast<unsigned char>(final - 'a' + 'A')), kShift));
         case 'Z':
-            return done(used, Key::extended(15));  // Shift+Tab
+            return done(used, Key::extended(keys::kShiftTab));
         case 'u':
             return done(used, unicode_report(param(0, 0), mods));
         default:
@@ -240,17 +254,18 @@ Step parse_csi(std::string_view s) {
     }
 }
 
-// "ESC O" with an optional modifier digit and a final byte; anything else
-// between them is no key's form, and the sequence is dropped whole.
-Step parse_ss3(std::string_view s) {
-    const Body body = scan_body(s, 2);
+// "ESC O" (or the C1 SS3) with an optional modifier digit and a final
+// byte; anything else between them is no key's form, and the sequence is
+// dropped whole.
+Step parse_ss3(std::string_view s, std::size_t start = 2) {
+    const Body body = scan_body(s, start);
     if (body.verdict) return *body.verdict;
     const std::size_t i = body.final_at;
     const std::size_t used = i + 1;
-    for (std::size_t k = 2; k < i; ++k) {
+    for (std::size_t k = start; k < i; ++k) {
         if (s[k] < '0' || s[k] > '9') return done(used);
     }
-    const int mods = i > 2 ? s[i - 1] - '0' - 1 : 0;
+    const int mods = i > start ? s[i - 1] - '0' - 1 : 0;
     const auto final = static_cast<unsigned char>(s[i]);
     switch (final) {
         case 'a': case 'b': case 'c': case 'd':  // rxvt: Ctrl with an arrow
@@ -261,6 +276,17 @@ Step parse_ss3(std::string_view s) {
             if (auto base = letter_key(final)) return done(used, pc_key(*base, mods));
             return done(used);
     }
+}
+
+// A C1 control of `length` bytes at the start of `s`: CSI and SS3 are read
+// as their ESC forms, the string introducers open a string, and the other
+// C1 controls (ST alone among them) are no keys.
+Step c1_control(std::string_view s, C1 c1) {
+    if (c1.code == kC1Csi) return parse_csi(s, c1.length);
+    if (c1.code == kC1Ss3) return parse_ss3(s, c1.length);
+    Step step = done(c1.length);
+    step.opens_string = starts_string(c1.code - 0x40u);
+    return step;
 }
 
 // One UTF-8 character, or a stray byte.
@@ -294,30 +320,56 @@ void KeyDecoder::feed(std::string_view bytes, std::vector<KeyEvent>& out) {
     decode(out);
 }
 
+void KeyDecoder::open_string() {
+    skip_ = Skip::String;
+    string_length_ = 0;
+    utf8_left_ = 0;
+    in_c2_ = false;
+}
+
 std::size_t KeyDecoder::skip(std::string_view s) {
     const auto b = static_cast<unsigned char>(s[0]);
-    if (skip_ == Skip::String) {
-        // BEL or ST ends a string; CAN and SUB cancel it. An Esc not
-        // followed by a backslash starts a sequence of its own, so that Esc always
-        // gets the user out of a string that never ends.
-        if (b == kBel || b == kCan || b == kSub) {
-            skip_ = Skip::None;
-            return 1;
-        }
-        if (b == kEscByte) {
-            skip_ = Skip::None;
-            after_string_ = true;
-            return 0;
-        }
-        return 1;
-    }
+    if (skip_ == Skip::String) return skip_string(b);
     // The rest of a dropped control sequence, through its final byte.
     if (b == kEscByte) {
         skip_ = Skip::None;
         return 0;
     }
-    if (parameter_byte(b) || intermediate_byte(b)) return 1;
+    if (b == kCan || b == kSub) {
+        skip_ = Skip::None;
+        return 1;
+    }
+    if (parameter_byte(b) || intermediate_byte(b) || control_byte(b)) return 1;
     skip_ = Skip::None;
+    return 1;
+}
+
+std::size_t KeyDecoder::skip_string(unsigned char b) {
+    // BEL or ST ends a string; CAN and SUB cancel it. An Esc not followed
+    // by a backslash starts a sequence of its own.
+    if (b == kBel || b == kCan || b == kSub) {
+        skip_ = Skip::None;
+        return 1;
+    }
+    if (b == kEscByte) {
+        skip_ = Skip::None;
+        after_string_ = true;
+        return 0;
+    }
+    // The C1 ST, as the character U+009C or as a byte of its own; a 0x9C
+    // inside a UTF-8 character of the string's text is text.
+    bool st = false;
+    if (utf8_left_ > 0 && (b & 0xC0) == 0x80) {
+        --utf8_left_;
+        st = in_c2_ && b == kC1St;
+    } else {
+        utf8_left_ = b >= 0xF0 && b <= 0xF4 ? 3 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xC2 && b <= 0xDF ? 1 : 0;
+        in_c2_ = b == 0xC2;
+        st = b == kC1St;
+    }
+    // A string that goes on without end is over at the length limit: what
+    // comes after it is keys again.
+    if (st || ++string_length_ >= kLongestString) skip_ = Skip::None;
     return 1;
 }
 
@@ -331,6 +383,15 @@ void KeyDecoder::decode(std::vector<KeyEvent>& out) {
         }
         Step step;
         const auto second = s.size() > 1 ? static_cast<unsigned char>(s[1]) : 0;
+        if (st_half_) {
+            // After a string that ended in an Esc and a pause: a backslash
+            // that comes even later is still the second half of its ST.
+            st_half_ = false;
+            if (s[0] == '\\') {
+                ++at;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(s[0]) == kEscByte && after_string_) {
             // The Esc after a string: with a backslash it is the ST that ends the string.
             if (s.size() == 1) break;
@@ -361,7 +422,7 @@ void KeyDecoder::decode(std::vector<KeyEvent>& out) {
                 // dropped to its end. The introducer alone, with nothing
                 // after it in time, is keys (Alt+P, or Esc and "]").
                 if (s.size() == 2) break;
-                skip_ = Skip::String;
+                open_string();
                 step = done(2);
             } else if (is_letter(static_cast<unsigned char>(s[1]))) {
                 step = done(2, alt_letter(static_cast<unsigned char>(s[1])));  // Esc for Meta
@@ -370,21 +431,31 @@ void KeyDecoder::decode(std::vector<KeyEvent>& out) {
             }
         } else if (static_cast<unsigned char>(s[0]) < 0x80) {
             step = done(1, ascii_key(static_cast<unsigned char>(s[0])));
+        } else if (const C1 c1 = c1_at(s); c1.length) {
+            step = c1_control(s, c1);
         } else {
             step = parse_utf8(s);
         }
         if (!step.complete) break;
         if (step.event) out.push_back(*step.event);
         if (step.skip_to_final) skip_ = Skip::ToFinal;
+        if (step.opens_string) open_string();
         at += step.used;
     }
     buffer_.erase(0, at);
 }
 
 void KeyDecoder::timeout(std::vector<KeyEvent>& out) {
-    // A control sequence broken off by the pause is dropped; a string goes
-    // on to its end whatever the pauses.
-    if (skip_ == Skip::ToFinal) skip_ = Skip::None;
+    // A pause ends a control sequence or a string under way; what was held
+    // of it is dropped.
+    skip_ = Skip::None;
+    if (after_string_ && buffer_ == "\x1b") {
+        // The Esc that ended a string, its backslash not yet come.
+        after_string_ = false;
+        st_half_ = true;
+        buffer_.clear();
+        return;
+    }
     after_string_ = false;
     if (buffer_.empty()) return;
     if (static_cast<unsigned char>(buffer_[0]) == kEscByte) {
@@ -394,7 +465,7 @@ void KeyDecoder::timeout(std::vector<KeyEvent>& out) {
         } else if (is_letter(second)) {
             out.push_back(alt_letter(second));  // Alt+O, Alt+P
         } else if (second == '[') {
-            out.push_back(Key::extended(26));  // Alt+[
+            out.push_back(Key::extended(keys::kAltLeftBracket));
         } else if (second != 0 && starts_string(second)) {
             out.push_back(Key::character(keys::kEsc));
             out.push_back(ascii_key(second));

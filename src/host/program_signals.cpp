@@ -37,12 +37,22 @@ void wake() {
     errno = saved;
 }
 
+// A job in the background: the shell has the terminal, with its own modes,
+// and writing there would stop the job (SIGTTOU) instead of ending it.
+bool in_background(int fd) {
+    const pid_t foreground = ::tcgetpgrp(fd);
+    return foreground >= 0 && foreground != ::getpgrp();
+}
+
 // Never blocks: a terminal that takes no output (nobody reads it) must not
 // hold the program's end. The leave text is written as far as the terminal
 // takes it at once, the rest skipped; the modes need no output to go back.
+// Runs with every ending and stopping signal blocked (see handle), so it
+// runs once, whole, whatever comes meanwhile.
 void restore_terminal_now() {
     if (!g_restore.armed) return;
     g_restore.armed = 0;
+    if (in_background(g_restore.fd)) return;
     const int saved = errno;
     const int flags = ::fcntl(g_restore.fd, F_GETFL);
     const bool set_nonblocking = flags >= 0 && !(flags & O_NONBLOCK);
@@ -76,6 +86,18 @@ extern "C" void on_ending_signal(int sig) {
     restore_terminal_now();
     ::signal(sig, SIG_DFL);
     ::raise(sig);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);  // ends here, by this signal
+}
+
+// Whatever stopped the program (SIGTSTP, SIGSTOP, SIGTTOU, SIGTTIN), the
+// modes may have changed while it was stopped: set raw modes again and
+// draw the screen anew.
+extern "C" void on_continue(int) {
+    g_continue_signal = 1;
+    wake();
 }
 
 // A stop from outside (kill -TSTP): give the terminal back while stopped.
@@ -89,20 +111,9 @@ extern "C" void on_stop(int) {
     sigemptyset(&set);
     sigaddset(&set, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    ::raise(SIGTSTP);  // stops here until SIGCONT
+    ::raise(SIGTSTP);  // stops here until SIGCONT (which on_continue notes)
     ::signal(SIGTSTP, on_stop);
-    g_continue_signal = 1;
-    wake();
     errno = saved;
-}
-
-void handle(int sig, void (*handler)(int), int flags = 0) {
-    struct sigaction sa {};
-    sa.sa_handler = handler;
-    sigemptyset(&sa.sa_mask);
-    // No SA_RESTART: a wait in the kernel returns to look at the signal.
-    sa.sa_flags = flags;
-    sigaction(sig, &sa, nullptr);
 }
 
 // Signals that nothing in the program sends or expects, but that end the
@@ -137,6 +148,21 @@ sigset_t ending_signals() {
     return set;
 }
 
+void handle(int sig, void (*handler)(int), int flags = 0) {
+    struct sigaction sa {};
+    sa.sa_handler = handler;
+    // While one handler restores the terminal, no other ending signal may
+    // cut in (it would find the restore claimed and end with the terminal
+    // raw), nor may the terminal stop the program for writing from the
+    // background.
+    sa.sa_mask = ending_signals();
+    sigaddset(&sa.sa_mask, SIGTTOU);
+    sigaddset(&sa.sa_mask, SIGTTIN);
+    // No SA_RESTART: a wait in the kernel returns to look at the signal.
+    sa.sa_flags = flags;
+    sigaction(sig, &sa, nullptr);
+}
+
 }  // namespace
 
 void install_program_signals() {
@@ -146,11 +172,17 @@ void install_program_signals() {
             ::fcntl(fd, F_SETFD, FD_CLOEXEC);
         }
     }
-    handle(SIGINT, on_break);
+    // A signal that the caller ignored stays ignored (HUP under nohup,
+    // INT and QUIT for a job started in the background by a script, any of
+    // them under trap ''): the caller decided the program outlives it.
+    if (!ignored_at_start(SIGINT)) handle(SIGINT, on_break);
     handle(SIGWINCH, on_resize);
-    for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) handle(sig, on_ending_signal);
+    handle(SIGCONT, on_continue);
+    for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) {
+        if (!ignored_at_start(sig)) handle(sig, on_ending_signal);
+    }
     for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) handle(sig, on_ending_signal, SA_RESETHAND);
-    handle(SIGTSTP, on_stop);
+    if (!ignored_at_start(SIGTSTP)) handle(SIGTSTP, on_stop);
     for_each_other_ending_signal([](int sig) {
         if (!ignored_at_start(sig)) handle(sig, on_ending_signal);
     });

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "console/console.hpp"
 #include "host/output_write.hpp"
@@ -65,9 +67,15 @@ void StreamHost::read_input(KeyInbox& inbox, Pump mode) {
     ssize_t got = ::read(in_fd_, buffer, sizeof buffer);
     if (got > 0) {
         keys_.decode(buffer, static_cast<std::size_t>(got), inbox);
-    } else if (got == 0 || errno != EINTR) {
+    } else if (got == 0) {
         ended_ = true;
         inbox.end_of_input();
+    } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+        // A failed read is not the end of the keys: what the user sent is
+        // lost (a directory, a device in error), and the run says so.
+        const int error = errno;
+        flush();
+        throw ProgramEnd{kExitFault, std::string("orbworks: cannot read standard input: ") + std::strerror(error)};
     }
 }
 

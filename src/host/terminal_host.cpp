@@ -94,9 +94,9 @@ void TerminalHost::read_input(int wait_ms) {
         ssize_t got = ::read(in_fd_, buffer, sizeof buffer);
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
         if (got <= 0) terminal_lost();  // end of file or EIO: the terminal has gone
-        const bool was = decoder_.pending();
         decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)), events_);
-        if (decoder_.pending() && !was) pending_since_ = std::chrono::steady_clock::now();
+        // The pause that ends a sequence or a string runs from its last byte.
+        if (decoder_.pending()) pending_since_ = std::chrono::steady_clock::now();
         // Go on reading only what is already there, and not more than the
         // keyboard buffer takes: a paste that goes on is read as keys are used.
         if (events_.size() >= Console::kKeyBufferSize) return;

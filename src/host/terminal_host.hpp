@@ -37,7 +37,8 @@ private:
     // Read what the terminal has sent; with `wait_ms` >= 0 wait at most that
     // long (-1: until something comes).
     void read_input(int wait_ms);
-    // A lone Esc that waited long enough is the Esc key.
+    // A lone Esc that waited long enough is the Esc key; a sequence or a
+    // string that waited as long is over.
     void check_esc_timeout();
     bool deliver(KeyInbox& inbox);
     int esc_wait_left_ms() const;

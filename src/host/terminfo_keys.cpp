@@ -24,7 +24,7 @@ std::vector<KeySequence> terminfo_key_sequences(int fd) {
         {"kcuu1", keys::kUp},     {"kcud1", keys::kDown},   {"kcub1", keys::kLeft},  {"kcuf1", keys::kRight},
         {"khome", keys::kHome},   {"kend", keys::kEnd},     {"kpp", keys::kPgUp},    {"knp", keys::kPgDn},
         {"kich1", keys::kIns},    {"kdch1", keys::kDel},    {"kLFT5", keys::kCtrlLeft},
-        {"kRIT5", keys::kCtrlRight}, {"kEND5", keys::kCtrlEnd}, {"kcbt", 15},
+        {"kRIT5", keys::kCtrlRight}, {"kEND5", keys::kCtrlEnd}, {"kcbt", keys::kShiftTab},
     };
     std::vector<KeySequence> found;
     for (const Capability& cap : kCapabilities) {

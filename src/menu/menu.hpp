@@ -1,17 +1,18 @@
+// The menu: the tools' lines between its own, and the selection prompt that
+// runs the tool a letter chooses. It knows tools only through the list it is
+// given.
 #pragma once
 
-#include <functional>
+#include <span>
 
 #include "console/console.hpp"
+#include "tool/tool.hpp"
 
 namespace orbworks {
 
-// The whole program on a console, from the first clear screen to Q or a
-// stop: how it ended (the exit status, and a message for standard error).
-ProgramEnd run_program(Console& con);
-
-// Runs `body` as the program runs a tool: a fault stops it with a fatal
-// report naming the current section. Returns how the program ended.
-ProgramEnd run_to_end(Console& con, const std::function<void()>& body);
+// Shows the menu of `tools` and serves its selections until Q, the end of
+// the input at the prompt, or a stop; it leaves only by the console's end
+// of the program.
+[[noreturn]] void run_menu(Console& con, std::span<const Tool* const> tools);
 
 }  // namespace orbworks

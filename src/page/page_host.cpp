@@ -15,6 +15,7 @@ int page_take_events(int* codes, int capacity);
 // Suspends until the page has an event (an Asyncify import).
 void page_wait_event();
 void page_show_screen(const char* rows_utf8, int cursor_row, int cursor_col);
+void page_read_aloud(const char* text_utf8);
 void page_print(const unsigned char* bytes, int length, const char* text_utf8);
 void page_beep();
 void page_sleep(int ms);
@@ -26,11 +27,13 @@ namespace orbworks {
 namespace {
 constexpr int kReportPauseMs = 300;  // the short pause of a fatal report
 constexpr int kEventsAtOnce = 512;
+constexpr std::size_t kTranscriptFlushSize = 1 << 14;  // what a long run of typed-ahead keys holds back
 }  // namespace
 
 PageHost::PageHost() {
     page_watch_events(&events_waiting_);
     watch_only(&events_waiting_);
+    transcript_.flush_to(this, kTranscriptFlushSize);
 }
 
 bool PageHost::deliver(KeyInbox& inbox) {
@@ -68,21 +71,29 @@ void PageHost::pump(KeyInbox& inbox, Pump mode) {
     } while (!deliver(inbox));
 }
 
-void PageHost::present(const ScreenModel& screen, bool) {
+void PageHost::present(const ScreenModel& screen, bool editing) {
+    // A prompt is read once, as the entry starts; what is typed after it
+    // comes with the line's end.
+    if (!editing || !transcript_.wrote_start_of(screen.cursor_row())) transcript_.write_partial(screen);
+    shown_ = screen;
+    screen_due_ = true;
+}
+
+void PageHost::finish(const ScreenModel& screen) {
+    transcript_.write_last(screen);
     shown_ = screen;
     screen_due_ = true;
 }
 
 void PageHost::show_on_page() {
     flush_printout();
+    flush_transcript();
     if (!screen_due_) return;
     screen_due_ = false;
     const std::string rows = screen_text(shown_);
     const int col = shown_.cursor_col() < ScreenModel::kColumns ? shown_.cursor_col() : ScreenModel::kColumns - 1;
     page_show_screen(rows.c_str(), shown_.cursor_row() + 1, col + 1);
 }
-
-void PageHost::finish(const ScreenModel& screen) { present(screen, false); }
 
 void PageHost::beep() { page_beep(); }
 
@@ -100,6 +111,15 @@ void PageHost::flush_printout() {
                text.c_str());
     printed_.clear();
 }
+
+void PageHost::flush_transcript() {
+    const std::string_view text = transcript_.text();
+    if (text.empty()) return;
+    write_out(text);
+    transcript_.take(text.size());
+}
+
+void PageHost::write_out(std::string_view text) { page_read_aloud(transcript_text(text).c_str()); }
 
 void PageHost::show_end(int status, const std::string& message) {
     show_on_page();

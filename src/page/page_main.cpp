@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.hpp"
-#include "menu/menu.hpp"
+#include "program/program.hpp"
 #include "page/page_host.hpp"
 
 int main() {

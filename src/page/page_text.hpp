@@ -1,4 +1,5 @@
-// What the page shows as text: the screen's rows, and the printout.
+// What the page shows as text: the screen's rows, the lines read aloud, and
+// the printout.
 #pragma once
 
 #include <string>
@@ -12,8 +13,12 @@ namespace orbworks {
 // terminal shows (a blank for an empty cell).
 std::string screen_text(const ScreenModel& screen);
 
-// LPT1 bytes as text to read: CR LF and LF end a line, other control
-// characters print nothing, the rest shows as code page 437.
+// Transcript text (screen cells and "\n") as UTF-8 to be read aloud.
+std::string transcript_text(std::string_view cells);
+
+// LPT1 bytes as text to read: CR LF and LF end a line, a form feed stays
+// (the view starts a sheet there), other control characters print nothing,
+// the rest shows as code page 437.
 std::string printout_text(std::string_view bytes);
 
 }  // namespace orbworks

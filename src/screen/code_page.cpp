@@ -31,27 +31,31 @@ constexpr char16_t kHigh[128] = {
 
 }  // namespace
 
-char32_t cp437_to_unicode(unsigned char byte) {
+char32_t cp437_to_unicode(unsigned char byte) noexcept {
     if (byte < 0x20) return kLow[byte];
     if (byte == 0x7F) return 0x2302;
     if (byte < 0x80) return byte;
     return kHigh[byte - 0x80];
 }
 
-std::string cp437_to_utf8(unsigned char byte) {
+char* cp437_to_utf8(unsigned char byte, char* out) noexcept {
     const char32_t cp = cp437_to_unicode(byte);
-    std::string out;
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *out++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
     return out;
+}
+
+std::string cp437_to_utf8(unsigned char byte) {
+    char glyph[kMostUtf8Bytes];
+    return std::string(glyph, cp437_to_utf8(byte, glyph));
 }
 
 int unicode_to_cp437(char32_t code_point) {

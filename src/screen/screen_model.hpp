@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -80,7 +79,8 @@ private:
 
     // An output item's characters into a row, in place: items are a few to
     // some tens of characters, and a call of memcpy costs more than copying
-    // them in overlapping words.
+    // them in overlapping words (the screen session's figures are in
+    // bench/README.md).
     static void copy_item(unsigned char* to, const char* from, std::size_t n) {
         if (n >= 16) {
             for (std::size_t at = 0; at + 16 < n; at += 16) copy_word<16>(to + at, from + at);
@@ -121,21 +121,12 @@ private:
     }
 
     // The top row's line leaves at the top and comes back blank at the
-    // bottom. Scrolling moves the rows' places in `order_`, not their cells:
-    // three words loaded, then stored one place down. (A copy through a
-    // buffer stalls: the processor cannot hand its overlapping stores on to
-    // the load that follows.)
+    // bottom. Scrolling moves the rows' places in `order_`, not their cells
+    // (a scroll at every line end at the bottom of the screen).
     template <int Rows>
     void scroll() {
-        static_assert(Rows > 16 && Rows <= kRows);
         const unsigned char top = order_[0];
-        std::uint64_t first, middle, last;
-        std::memcpy(&first, order_.data() + 1, 8);
-        std::memcpy(&middle, order_.data() + 9, 8);
-        std::memcpy(&last, order_.data() + Rows - 8, 8);
-        std::memcpy(order_.data(), &first, 8);
-        std::memcpy(order_.data() + 8, &middle, 8);
-        std::memcpy(order_.data() + Rows - 9, &last, 8);
+        std::memmove(order_.data(), order_.data() + 1, Rows - 1);
         order_[Rows - 1] = top;
         lines_[top].cells.fill(' ');
         lines_[top].extent = 0;

@@ -24,8 +24,9 @@ public:
     static constexpr int kColumns = 80;  // the screen's width
 
     // The screen's row ended: its first `extent` characters and "\n". The
-    // row's cells are copied whole (a fixed size, no call) and its extent
-    // counted: the line end is a few instructions.
+    // row is copied whole, a fixed size without a call, and its extent
+    // counted: with the item copies of the screen model, a tenth of the
+    // screen session's time (bench/README.md).
     void line_ended(int row, const unsigned char* cells, int extent) {
         if (capacity_ - size_ < kRowRoom) [[unlikely]]
             make_room();
@@ -44,6 +45,8 @@ public:
 
     // Before a wait: write the start of the cursor's line (a prompt) so far.
     void write_partial(const ScreenModel& screen);
+    // Whether the start of this row has been written (a prompt, before a wait).
+    bool wrote_start_of(int row) const { return row == partial_row_; }
     // At the end of the program: the cursor's line, if anything stands on it.
     void write_last(const ScreenModel& screen);
 

@@ -13,7 +13,7 @@
 #include "console/program_end.hpp"
 #include "host/descriptor_stream.hpp"
 #include "host/output_write.hpp"
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 namespace orbworks {
 namespace {

@@ -14,8 +14,8 @@
 #include "host/terminal_capability.hpp"
 #include "host/terminal_host.hpp"
 #include "printer/printer_report.hpp"
+#include "program/program.hpp"
 #include "shell/command_line.hpp"
-#include "menu/menu.hpp"
 #include "settings/settings.hpp"
 
 namespace {

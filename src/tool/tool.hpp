@@ -55,4 +55,12 @@ struct Tool {
     void (*results)(const ToolEntries& entries, int count, ResultSheet& sheet) = nullptr;
 };
 
+// The tool of `tools` that this menu letter selects, in either case, or null.
+inline const Tool* tool_with_letter(std::span<const Tool* const> tools, char letter) {
+    for (const Tool* t : tools) {
+        if (letter == t->letter || letter == t->letter - 'A' + 'a') return t;
+    }
+    return nullptr;
+}
+
 }  // namespace orbworks

@@ -1,29 +1,47 @@
 #!/usr/bin/env bash
-# The layer check passes on the tree, and refuses an include that runs
-# upward, one that runs sideways between tools and front ends, and a folder
-# that has no place in the table.
+# The layer check passes on this build, and refuses, in a copy of the tree:
+# an upward include in angle brackets in a screen header, the same include
+# split over two lines, and a tool layer that names a tool (which does not
+# link).
+# Usage: check_layers.sh BUILD   (this tree's build folder)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 check=$root/scripts/check-layers.sh
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
+
+cmake --build "$1" --target layer_checks > /dev/null
+bash "$check" "$1"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+for item in CMakeLists.txt LICENSE README.md man packaging scripts src web; do cp -r "$root/$item" "$work/"; done
+# The tool layer names a tool, as its list once did.
+cat > "$work/src/tool/named_tool.cpp" <<'CPP'
+#include "tool/tool.hpp"
+namespace orbworks {
+extern constinit const Tool kSumtimes;
+const Tool* named_tool() { return &kSumtimes; }
+}  // namespace orbworks
+CPP
+cmake -S "$work" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBWORKS_TESTS=OFF > /dev/null
 
-bash "$check" "$root"
-
-refused() {  # FILE TEXT EXPECTED: the check fails on the tree with TEXT added to FILE
-    rm -rf "$work/src" && cp -r "$root/src" "$work/src"
-    mkdir -p "$(dirname "$work/src/$1")"
-    printf '%s\n' "$2" >> "$work/src/$1"
-    if out=$(bash "$check" "$work" 2>&1); then
-        echo "not refused: $2 in $1"; exit 1
+header=$work/src/screen/screen_model.hpp
+cp "$header" "$work/screen_model.hpp"
+refused() {  # NAME INCLUDE: the check fails on the copy with INCLUDE added to the screen model's header
+    { cat "$work/screen_model.hpp"; printf '%b\n' "$2"; } > "$header"
+    cmake --build "$work/build" --target layer_screen_checks > /dev/null
+    if out=$(bash "$check" "$work/build" 2>&1); then
+        echo "not refused: $1"; exit 1
     fi
-    grep -qF -- "$3" <<<"$out" || { echo "unexpected report for $1: $out"; exit 1; }
+    grep -qF "src/screen/screen_model.hpp: 'screen' may not include src/tool/tool.hpp" <<<"$out" ||
+        { echo "unexpected report for $1: $out"; exit 1; }
 }
-refused console/console.hpp '#include "tool/tool.hpp"' "src/console/console.hpp:"
-refused tool/tool.hpp '#include "anomaly/orbit_relation.hpp"' "'tool' may not include 'anomaly/orbit_relation.hpp'"
-refused menu/menu.cpp '#include "anomaly/event_lines.hpp"' "'menu' may not include"
-refused batch/batch.cpp '#  include "menu/menu.hpp"' "'batch' may not include"
-refused timecalc/time_lines.hpp '#include "anomaly/orbit_relation.hpp"' "'timecalc' may not include"
-refused host/stream_host.cpp '#include "menu/menu.hpp"' "'host' may not include"
-refused extra/thing.cpp '#include "console/console.hpp"' "the folder 'extra' has no row"
+refused "an include in angle brackets" '#include <tool/tool.hpp>'
+refused "an include split over two lines" '#include \\\n    <tool/tool.hpp>'
+cp "$work/screen_model.hpp" "$header"
+
+if out=$(cmake --build "$work/build" --target layer_tool_link 2>&1); then
+    echo "not refused: a tool named in the tool layer links"; exit 1
+fi
+grep -q "undefined reference to .orbworks::kSumtimes" <<<"$out" || { echo "unexpected link report: $out"; exit 1; }
 echo "layer check: ok"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The standard descriptors as a hostile caller leaves them: closed at start
 # (the program's own pipes and files must not take their numbers), a full
-# device, a reader that goes away. A closed input is the end of input; a
+# device, a reader that goes away, an input that cannot be read. A closed
+# input is the end of input, an input that fails is named with status 1; a
 # closed pipe ends quietly with status 141, as a filter does; any other
 # write error is named on standard error with status 1.
 set -u
@@ -28,6 +29,19 @@ rc=0" "$out"
 # program's: its messages cannot land in the transcript.
 printf 'F\n0\n3000\nPM\nQ\n' | ORBWORKS_PRINTER='|cat >ticket.prn; echo oops >&2' limit "$binary" >out.txt 2>&-
 grep -q oops out.txt && { echo "FAIL: the printer command wrote into the transcript"; fail=1; }
+
+# An input that cannot be read is not the end of input: the reason, and
+# status 1, after the screen as far as it got (a directory; a descriptor
+# open for writing only, which fails every read).
+for case in "/tmp:Is a directory" "write-only:Bad file descriptor"; do
+    if [ "${case%%:*}" = /tmp ]; then
+        out=$(limit "$binary" </tmp 2>err.txt; echo "rc=$?")
+    else
+        out=$(limit "$binary" 0>>input.txt 2>err.txt; echo "rc=$?")
+    fi
+    check "unreadable input (${case%%:*}): transcript and status" "${menu}ENTER SELECTION: rc=1" "$out"
+    check "unreadable input (${case%%:*}): message" "orbworks: cannot read standard input: ${case#*:}" "$(cat err.txt)"
+done
 
 # A device that is full: the reason, and status 1.
 printf 'Q\n' | limit "$binary" >/dev/full 2>err.txt; rc=$?

@@ -59,4 +59,34 @@ ENTER SELECTION: ab
 SCREEN
 keys 'c' Enter 'Q' Enter
 expect_end resize 0
+
+# Stopped by a signal it cannot catch or does not see coming (SIGSTOP,
+# SIGTTOU, SIGTTIN), the program cannot give the modes back; the shell
+# takes its own and writes over the screen. Brought back with fg, the
+# program takes raw modes again and redraws all of it.
+for signal in STOP TTOU TTIN; do
+    name=cont$signal
+    start_program "$name"
+    wait_for_text "ENTER SELECTION:"
+    keys 'ab'
+    wait_for_text "ENTER SELECTION: ab"
+    first_row=$(screen | sed -n 1p)
+    tty=$(tmx display-message -p -t "$PANE" '#{pane_tty}')
+    raw=$(stty -g < "$tty")
+    cat > "$WORK/$name.when_stopped" <<HOOK
+stty "\$(cat "$WORK/$name.before")"
+printf '\033[H\033[2JSTOPPED'
+fg > /dev/null
+HOOK
+    kill "-$signal" "$(program_pid "$name")"
+    eventually [ -s "$WORK/$name.stopped" ] || fail "SIG$signal: the program did not stop"
+    expect_rows 1 1 <<<"$first_row"
+    expect_rows 24 24 <<<"ENTER SELECTION: ab"
+    eventually modes_raw || fail "SIG$signal, continued: raw modes not set again"
+    keys 'c' Enter 'Q' Enter
+    expect_end "$name" 0
+done
+
+# SIGTERM to a stopped job: lib/pty_cases.py (sigterm_to_a_stopped_job),
+# where the test is the shell and sees the status whatever the timing.
 echo "terminal signals: ok"

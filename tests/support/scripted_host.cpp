@@ -1,7 +1,7 @@
 #include "scripted_host.hpp"
 
-#include "menu/menu.hpp"
-#include "tool/tool_list.hpp"
+#include "program/program.hpp"
+#include "program/tool_list.hpp"
 
 namespace orbworks::testing {
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the page with emscripten into OUT (its CMake files beside it, in
-# OUT-cmake), as make web does; a second run rebuilds only what changed.
+# OUT-cmake), as make web does, and runs the layer check on that build; a
+# second run rebuilds only what changed.
 # Usage: build_page.sh SOURCE_DIR OUT
 set -euo pipefail
 src=$1 out=$2
@@ -13,3 +14,5 @@ if [ ! -f "$out-cmake/build.ninja" ]; then
 fi
 cmake --build "$out-cmake" -- -j4
 test -f "$out/index.html" -a -f "$out/orbworks.wasm" -a -f "$out/orbworks.html"
+# The page's own files (its host and entry point) keep to the layers too.
+bash "$src/scripts/check-layers.sh" "$out-cmake"

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "console/console.hpp"
-#include "menu/menu.hpp"
+#include "program/program.hpp"
 #include "page/page_events.hpp"
 #include "page/page_text.hpp"
 #include "printer/memory_printer.hpp"

@@ -96,10 +96,27 @@ class Page:
         self.driver = browser.driver
         self.url = url
 
-    def open(self):
+    def open(self, keep_printout=False):
+        """The page loaded afresh; the printout kept in the browser's storage
+        is forgotten first unless asked for."""
+        if not keep_printout:
+            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                        {"origin": self.url.rstrip("/"), "storageTypes": "local_storage"})
         self.driver.get(self.url)
         self.wait_idle()
         return self
+
+    def emulate(self, width, height, touch=False, ratio=1):
+        """A device's exact metrics (CSS pixels, device pixels to one), a
+        mobile browser's viewport and touch where it has touch."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+
+    def emulate_none(self):
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -183,3 +200,17 @@ class PageTestCase(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.close()
         cls.server.close()
+
+    def type(self, *keys):
+        """Each key sent once the program has taken the one before; the state after the last."""
+        for k in keys:
+            self.page.send(k)
+            self.page.wait_idle()
+        return self.page.state()
+
+
+class FreshPageTestCase(PageTestCase):
+    """Each test on the page loaded afresh."""
+
+    def setUp(self):
+        self.page.open()

@@ -1,9 +1,11 @@
-// The page's key table: browser key events to the PC key codes of the
-// terminal edition, case by case.
+// The page's key script as the build writes it (its key table from the
+// terminal edition's, then web/page_keys.js): browser key events to the PC
+// key codes, case by case.
+// Usage: node page_keys_test.js BUILT_PAGE_KEYS_JS
 "use strict";
 const assert = require("node:assert/strict");
 const path = require("node:path");
-const { pcKey } = require(path.join(__dirname, "../../web/page_keys.js"));
+const { pcKey } = require(path.resolve(process.argv[2]));
 
 const ch = (c) => ({ ch: c, scan: 0 });
 const ext = (s) => ({ ch: 0, scan: s });

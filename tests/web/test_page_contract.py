@@ -20,17 +20,8 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screen
     MENU = f.read().split("\n")[:-1]
 
 
-class PageContract(page_driver.PageTestCase):
+class PageContract(page_driver.FreshPageTestCase):
     page_dir = PAGE_DIR
-
-    def setUp(self):
-        self.page.open()
-
-    def type(self, *keys):
-        for k in keys:
-            self.page.send(k)
-            self.page.wait_idle()
-        return self.page.state()
 
     def test_screen_is_25_rows_of_80_characters_with_the_cursor_after_the_prompt(self):
         s = self.page.state()
@@ -122,6 +113,7 @@ class PageContract(page_driver.PageTestCase):
         # Echo is off in the new run; the old printout is still there.
         self.type("C\n", "2.5\n")
         self.assertEqual(self.page.saved_printout(), echoed)
+        self.page.driver.find_element(By.ID, "printer-status").click()  # the printout's panel
         self.page.driver.find_element(By.ID, "clear-printout").click()
         self.assertEqual(self.page.printout(), "")
         self.assertEqual(self.page.saved_printout(), b"")

@@ -48,6 +48,39 @@ class PageIdle(page_driver.PageTestCase):
         self.assertLess(at_menu, FAILING_BOUND_MS)
         self.assertLess(at_key_loop, FAILING_BOUND_MS)
 
+    def metric(self, name):
+        metrics = self.browser.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+        return next(m["value"] for m in metrics if m["name"] == name)
+
+    def test_the_cursor_blinks_without_restyling_and_nothing_runs_while_hidden(self):
+        self.page.open()
+        # An opacity animation alone, on a layer of its own: the compositor runs it.
+        blink = self.page.js("""const c = document.getElementById('cursor');
+            return {willChange: getComputedStyle(c).willChange, running: c.getAnimations().map((a) => a.playState),
+                    animated: [...new Set(c.getAnimations().flatMap((a) => a.effect.getKeyframes())
+                        .flatMap((k) => Object.keys(k).filter((p) => !['offset', 'easing', 'composite', 'computedOffset'].includes(p))))]};""")
+        self.assertEqual(blink, {"willChange": "opacity", "running": ["running"], "animated": ["opacity"]})
+        # Waiting restyles and lays out nothing (a blink that restyled would do so twice a second at least),
+        # once the font has come and the layout that follows it is done.
+        self.page.wait_for(lambda s: self.page.js("return document.fonts.status === 'loaded';"), "the font loaded")
+        self.page.js("return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));")
+        before = self.metric("RecalcStyleCount"), self.metric("LayoutCount")
+        time.sleep(3)
+        after = self.metric("RecalcStyleCount"), self.metric("LayoutCount")
+        self.assertLessEqual(after[0] - before[0], 2)
+        self.assertLessEqual(after[1] - before[1], 1)
+        # Another tab in front: the page is hidden and no animation of it runs.
+        driver = self.browser.driver
+        other = driver.execute_cdp_cmd("Target.createTarget", {"url": "about:blank"})["targetId"]
+        try:
+            self.page.wait_for(lambda s: self.page.js("return document.hidden;"), "the page hidden")
+            running = self.page.js("return document.getAnimations().filter((a) => a.playState === 'running').length;")
+        finally:
+            driver.execute_cdp_cmd("Target.closeTarget", {"targetId": other})
+        self.assertEqual(running, 0)
+        self.page.wait_for(lambda s: not self.page.js("return document.hidden;"), "the page in front again")
+        self.assertEqual(self.page.js("return document.getElementById('cursor').getAnimations().length;"), 1)
+
     def test_screenshot(self):
         self.page.open()
         for k in ("F\n", "100\n", "5000\n", "P", "M", "A\n", "1\n"):

@@ -1,9 +1,14 @@
 """Hostile ways of running the program on a terminal; each case prints
 FAIL lines. Usage: python3 pty_cases.py BINARY [CASE...]"""
+import fcntl
 import os
+import pty
+import select
 import signal
+import struct
 import sys
 import tempfile
+import termios
 import threading
 import time
 
@@ -75,6 +80,171 @@ def sigterm_while_output_is_held():
             check(f"{sig.name} with the output held: modes", got is None or s.modes_restored())
         finally:
             s.close()
+
+
+def open_string_frees_the_keyboard_after_a_pause():
+    # Alt+P typed ahead with more keys opens a terminal string (ESC P K CR
+    # in one read). After a pause the keys are keys again, and Ctrl+G is
+    # Break.
+    s = started()
+    try:
+        s.send_in_one_burst(b"\x1bPK\r")
+        s.read_for(0.3)
+        s.send(b"C\r")
+        check("open string: keys after a pause", s.wait_for("Enter hours as decimal:"), repr(bytes(s.output[-200:])))
+        s.send_in_one_burst(b"\x1bP1\r")
+        s.read_for(0.3)
+        s.send(b"\x07")
+        check("open string: Ctrl+G after a pause is Break", s.wait_for("*Break*"), repr(bytes(s.output[-200:])))
+        got = s.answer_key_wait()
+        check("open string: status", got == 130, f"status {got}")
+        check("open string: modes", s.modes_restored())
+    finally:
+        s.close()
+
+
+def sequences_dropped_whole_in_an_entry():
+    # Each piece comes in a read of its own, after a pause: an ST whose
+    # backslash comes late, a control byte inside a CSI, C1 controls as
+    # UTF-8 characters and as bytes. The entry is the digits alone.
+    pieces = [b"1", b"\x1bP1$r0m\x1b", b"\\", b"2", b"\x1b[1\x01;2u", b"3", b"\xc2\x9d0;t\x07\x9b1;5\x01D",
+              b"4", b"\xc2\x90q\xc2\x9c", b"5\r"]
+    s = started()
+    try:
+        s.send(b"C\r")
+        check("dropped whole: the entry", s.wait_for("Enter hours as decimal:"))
+        for piece in pieces:
+            s.send_in_one_burst(piece)
+            s.read_for(0.2)
+        check("dropped whole: the entry is its digits", s.wait_for("12345 HOURS"), repr(bytes(s.output[-300:])))
+        s.send(b"x")
+        check("dropped whole: the menu again", s.wait_for("ENTER SELECTION:"))
+        s.send(b"Q\r")
+        got = s.end_status()
+        check("dropped whole: status", got == 0, f"status {got}")
+        check("dropped whole: modes", s.modes_restored())
+    finally:
+        s.close()
+
+
+def run_as_a_job(stop_and_end):
+    """The program as a job of its own under a small shell that has the
+    terminal's session: the shell gives it the terminal, waits, and when it
+    stops takes the terminal back, then does `stop_and_end(pid)`. Returns
+    the session's output so far, the program's status as a shell gives it
+    (or "stopped again"), and whether the terminal's modes are those before."""
+    master, slave = pty.openpty()
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    before = termios.tcgetattr(slave)
+    report_r, report_w = os.pipe()
+    go_r, go_w = os.pipe()
+    shell = os.fork()
+    if shell == 0:
+        try:
+            os.setsid()
+            fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+            for fd in (0, 1, 2):
+                os.dup2(slave, fd)
+            signal.signal(signal.SIGTTOU, signal.SIG_IGN)  # as a shell with job control
+            pid = os.fork()
+            if pid == 0:
+                os.setpgid(0, 0)
+                signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+                os.read(go_r, 1)  # until the job has the terminal
+                env = {**os.environ, **PRINTER, "TERM": "xterm-256color"}
+                os.execve(BINARY, [BINARY], env)
+            os.setpgid(pid, pid)
+            os.tcsetpgrp(0, pid)
+            os.write(go_w, b"g")
+            os.write(report_w, f"{pid}\n".encode())
+            _, status = os.waitpid(pid, os.WUNTRACED)
+            os.tcsetpgrp(0, os.getpgrp())  # the shell has the terminal again
+            if os.WIFSTOPPED(status):
+                stop_and_end(pid)
+                end = time.monotonic() + 5
+                while time.monotonic() < end:
+                    got, status = os.waitpid(pid, os.WNOHANG | os.WUNTRACED)
+                    if got == pid:
+                        break
+                    time.sleep(0.02)
+                else:
+                    got = 0
+            if got == pid and os.WIFSTOPPED(status):
+                result = "stopped again"
+                os.kill(pid, signal.SIGKILL)
+            elif got == pid:
+                code = os.waitstatus_to_exitcode(status)
+                result = str(128 - code if code < 0 else code)
+            else:
+                result = "still running"
+                os.kill(pid, signal.SIGKILL)
+            os.write(report_w, (result + "\n").encode())
+        finally:
+            os._exit(0)
+    output = bytearray()
+    pipe = os.fdopen(report_r)
+    try:
+        pid = int(pipe.readline())
+        end = time.monotonic() + 10
+        while b"ENTER SELECTION:" not in output and time.monotonic() < end:
+            if select.select([master], [], [], 0.1)[0]:
+                output += os.read(master, 65536)
+        os.kill(pid, signal.SIGTSTP)
+        ready = select.select([pipe], [], [], 15)[0]
+        result = pipe.readline().strip() if ready else "no answer"
+        while select.select([master], [], [], 0.2)[0]:
+            try:
+                output += os.read(master, 65536)
+            except OSError:
+                break
+        return bytes(output), result, termios.tcgetattr(slave) == before
+    finally:
+        os.waitpid(shell, 0)
+        pipe.close()
+        for fd in (master, slave, go_r, go_w, report_w):
+            os.close(fd)
+
+
+def sigterm_to_a_stopped_job():
+    # As a shell's kill %1 does to a job stopped by Ctrl+Z: SIGTERM, then
+    # SIGCONT, while the shell has the terminal. The program ends at once,
+    # not stopped again for writing from the background, with the modes as
+    # the stop gave them back.
+    def kill_job(pid):
+        os.killpg(pid, signal.SIGTERM)
+        os.killpg(pid, signal.SIGCONT)
+    for run in range(5):
+        _, result, modes = run_as_a_job(kill_job)
+        check(f"SIGTERM to a stopped job (run {run})", result == "143", f"status {result}")
+        check(f"SIGTERM to a stopped job (run {run}): modes", modes)
+
+
+def busy_wait_us(us):
+    end = time.perf_counter() + us / 1e6
+    while time.perf_counter() < end:
+        pass
+
+
+def second_signal_during_the_restore():
+    # SIGUSR1 a few tens of microseconds after SIGTERM reaches the program
+    # while the first handler puts the modes back: whichever signal ends it,
+    # the modes are back. A fixed count of runs over a fixed spread of gaps.
+    runs = int(os.environ.get("PTY_RACE_RUNS", "200"))
+    bad = []
+    for run in range(runs):
+        gap = (run * 7) % 120  # 0 to 119 microseconds
+        s = started()
+        try:
+            os.kill(s.pid, signal.SIGTERM)
+            busy_wait_us(gap)
+            os.kill(s.pid, signal.SIGUSR1)
+            got = s.end_status(timeout=5, keep_reading=False)
+            if got not in (143, 138) or not s.modes_restored():
+                bad.append((gap, got, s.modes_restored()))
+        finally:
+            s.close()
+    check("SIGTERM, then SIGUSR1 during its restore", not bad,
+          f"{len(bad)} of {runs} runs (gap us, status, modes back): {bad[:5]}")
 
 
 def nonblocking_terminal_waits():
@@ -152,7 +322,8 @@ def bad_setting_leaves_the_terminal_alone():
 
 
 def terminal_without_cursor_addressing_gets_the_transcript():
-    for term in ("dumb", "no-such-terminal-here"):
+    # vt52 places its cursor with ESC Y, not the ANSI sequences the screen is drawn with.
+    for term in ("dumb", "no-such-terminal-here", "vt52"):
         s = Session(BINARY, env={**PRINTER, "TERM": term}, cwd=WORK)
         try:
             shown = s.wait_for("Q. Enter Q to return to DOS\r\n")
@@ -211,10 +382,14 @@ def printer_command_keeps_off_the_screen():
 
 CASES = [printer_command_keeps_off_the_screen, pause_waits_in_the_kernel, sigterm_while_output_is_held, nonblocking_terminal_waits,
          paste_flood_stays_small, bad_setting_leaves_the_terminal_alone,
-         terminal_without_cursor_addressing_gets_the_transcript]
+         terminal_without_cursor_addressing_gets_the_transcript,
+         open_string_frees_the_keyboard_after_a_pause, sequences_dropped_whole_in_an_entry,
+         sigterm_to_a_stopped_job]
+# Run only when named: long runs of their own (terminal_signal_race.sh).
+NAMED_ONLY = [second_signal_during_the_restore]
 chosen = sys.argv[2:]
-for case in CASES:
-    if chosen and case.__name__ not in chosen:
+for case in CASES + NAMED_ONLY:
+    if (chosen and case.__name__ not in chosen) or (not chosen and case in NAMED_ONLY):
         continue
     try:
         case()

@@ -17,25 +17,28 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # when not given). The pane's shell notes the terminal modes before and
 # after, the exit status, and any bytes that the program left unread; then
 # it stays open so the last screen can be read.
+# When the program stops (SIGTSTP, SIGSTOP, SIGTTIN, SIGTTOU), the shell
+# notes the modes and runs $WORK/NAME.when_stopped if there is one, else fg.
 # PANE_TERM, when set, is the TERM the program sees (else tmux's own);
 # PANE_PROMPT, when set, is written after the program ends, as a shell's
 # prompt would be.
 start_program() {
     local name=$1 size=${2:-80x25}
     # With job control, as at a shell prompt: the program is a job of its
-    # own in the foreground; when stopped, the shell notes the modes and
-    # brings it back with fg.
+    # own in the foreground, with the terminal's stop signals at their
+    # defaults (tmux leaves SIGTTIN and SIGTTOU ignored); when stopped, the
+    # shell notes the modes and brings it back with fg.
     cat > "$WORK/$name.sh" <<SCRIPT
 set -m
 ulimit -c 0  # signals that dump core leave no core files behind
 ${PANE_TERM:+export TERM=$PANE_TERM}
 export ORBWORKS_PRINTER="$WORK/$name.lpt1"
 stty -g > "$WORK/$name.before"
-sh -c 'echo \$\$ > "$WORK/$name.pid"; exec "$BIN"'
+env --default-signal=TTIN,TTOU sh -c 'echo \$\$ > "$WORK/$name.pid"; exec "$BIN"'
 status=\$?
-while [ \$status = 148 ]; do
+while [ \$status -ge 147 ] && [ \$status -le 150 ]; do
     stty -g > "$WORK/$name.stopped"
-    fg > /dev/null
+    if [ -f "$WORK/$name.when_stopped" ]; then . "$WORK/$name.when_stopped"; else fg > /dev/null; fi
     status=\$?
 done
 echo \$status > "$WORK/$name.status"

@@ -1,5 +1,5 @@
-// The one list of tools, in menu order. The menu and the batch commands
-// read it; neither names a tool.
+// The one list of tools, in menu order: the only place that names them. The
+// program hands it to the menu, and the batch commands read it.
 #pragma once
 
 #include <span>

@@ -1,4 +1,4 @@
-#include "tool/tool_list.hpp"
+#include "program/tool_list.hpp"
 
 #include <array>
 
@@ -10,18 +10,13 @@ extern constinit const Tool kSumtimes, kDiftimes, kUnfold, kFoldup, kPhunit, kFo
     kRevfind, kInformation;
 
 namespace {
-constexpr std::array kTools = {&kSumtimes, &kDiftimes, &kUnfold,   &kFoldup,   &kPhunit,      &kForecst,
+constexpr std::array kTools = {&kSumtimes, &kDiftimes, &kUnfold,   &kFoldup,  &kPhunit,     &kForecst,
                                &kPasslist, &kLogform,  &kStepback, &kRevfind, &kInformation};
 }  // namespace
 
 std::span<const Tool* const> tool_list() { return kTools; }
 
-const Tool* tool_for_letter(char letter) {
-    for (const Tool* t : kTools) {
-        if (letter == t->letter || letter == t->letter - 'A' + 'a') return t;
-    }
-    return nullptr;
-}
+const Tool* tool_for_letter(char letter) { return tool_with_letter(kTools, letter); }
 
 const Tool* tool_for_command(std::string_view command) {
     for (const Tool* t : kTools) {
