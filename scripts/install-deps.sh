@@ -4,7 +4,8 @@
 #   install-deps.sh           that and what the tests, the package and the fuzzers need
 #   install-deps.sh cross     the program's packages and what make cross-test needs:
 #                             the cross compilers, qemu-user, GoogleTest's source and
-#                             ncurses for each target (Debian's multiarch packages)
+#                             and the three architectures added to dpkg, whose ncurses
+#                             packages scripts/cross/target-libraries.sh downloads
 set -euo pipefail
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO=sudo
