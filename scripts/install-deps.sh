@@ -3,7 +3,7 @@
 #   install-deps.sh program   what building the program alone needs (make run)
 #   install-deps.sh           that and what the tests, the package and the fuzzers need
 #   install-deps.sh cross     the program's packages and what make cross-test needs:
-#                             the cross compilers, qemu-user, GoogleTest's source and
+#                             the cross compilers, qemu-user, GoogleTest's source,
 #                             and the three architectures added to dpkg, whose ncurses
 #                             packages scripts/cross/target-libraries.sh downloads
 set -euo pipefail
