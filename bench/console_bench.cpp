@@ -22,7 +22,8 @@ void BM_format_number_single(benchmark::State& state) {
 BENCHMARK(BM_format_number_single);
 
 void BM_format_number_double(benchmark::State& state) {
-    const double values[] = {503.81307983398438, 199.75495374, 1.0 / 3, 1e16, 2.5e-20, 12345678901234567.0, 0.1, 5e-324};
+    const double values[] = {503.81307983398438,  199.75495374, 1.0 / 3, 1e16, 2.5e-20,
+                             12345678901234567.0, 0.1,          5e-324};
     for (auto _ : state) {
         for (double v : values) benchmark::DoNotOptimize(format_number(v, Double));
     }

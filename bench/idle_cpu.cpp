@@ -57,7 +57,8 @@ Child spawn(Body body) {
 bool wait_for(Child& c, const std::string& text) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (c.shown.find(text) == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd pfd{c.terminal, POLLIN, 0};
         if (poll(&pfd, 1, static_cast<int>(left.count())) <= 0) continue;
@@ -102,7 +103,9 @@ double finish(Child& c, const char* keys) {
     rusage usage{};
     wait4(c.pid, &status, 0, &usage);
     close(c.terminal);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 

@@ -42,13 +42,31 @@ struct ModelEditor {
         }
         return true;
     }
-    static bool word(char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    }
+    static bool word(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     enum Outcome { Going, Entered, Broken };
 
     Outcome key(Key k) {
-        enum { None, Left, Right, Home, End, WordL, WordR, KillEnd, Erase, Ins, Del, Back, Tab, Enter, Off, Quiet, Char, Beep, Break } a = Beep;
+        enum {
+            None,
+            Left,
+            Right,
+            Home,
+            End,
+            WordL,
+            WordR,
+            KillEnd,
+            Erase,
+            Ins,
+            Del,
+            Back,
+            Tab,
+            Enter,
+            Off,
+            Quiet,
+            Char,
+            Beep,
+            Break
+        } a = Beep;
         if (k.is_extended()) {
             switch (k.scan) {
                 case 75: a = Left; break;
@@ -60,7 +78,8 @@ struct ModelEditor {
                 case 117: a = KillEnd; break;
                 case 82: a = Ins; break;
                 case 83: a = Del; break;
-                case 133: case 134: a = Quiet; break;  // F11, F12
+                case 133:
+                case 134: a = Quiet; break;                                // F11, F12
                 default: a = k.scan >= 59 && k.scan <= 68 ? Quiet : Beep;  // F1 to F10
             }
         } else {
@@ -77,32 +96,58 @@ struct ModelEditor {
                 case 2: a = WordL; break;
                 case 6: a = WordR; break;
                 case 5: a = KillEnd; break;
-                case 27: case 21: a = Erase; break;
+                case 27:
+                case 21: a = Erase; break;
                 case 18: a = Ins; break;
                 case 10: a = Off; break;
                 case 20: a = Quiet; break;  // the label line: the text does not change
-                case 1: case 4: case 15: case 16: case 17: case 19:
-                case 22: case 23: case 24: case 25: case 26: a = Char; break;
+                case 1:
+                case 4:
+                case 15:
+                case 16:
+                case 17:
+                case 19:
+                case 22:
+                case 23:
+                case 24:
+                case 25:
+                case 26: a = Char; break;
                 default: a = c >= 32 && c != 127 ? Char : Beep;
             }
         }
         switch (a) {
-            case Left: case Right: case Home: case End: case WordL: case WordR: case KillEnd:
-            case Erase: case Enter: case Off:
-                insert = false;
-                break;
-            default:
-                break;
+            case Left:
+            case Right:
+            case Home:
+            case End:
+            case WordL:
+            case WordR:
+            case KillEnd:
+            case Erase:
+            case Enter:
+            case Off: insert = false; break;
+            default: break;
         }
         switch (a) {
             case Char: put(static_cast<char>(k.ch)); break;
             case Back:
-                if (cursor > 0) text.erase(--cursor, 1);
-                else if (!text.empty()) text.erase(0, 1);
+                if (cursor > 0)
+                    text.erase(--cursor, 1);
+                else if (!text.empty())
+                    text.erase(0, 1);
                 break;
-            case Del: if (cursor < text.size()) text.erase(cursor, 1); break;
-            case Left: if (cursor > 0) --cursor; break;
-            case Right: if (cursor == text.size()) put(' '); else ++cursor; break;
+            case Del:
+                if (cursor < text.size()) text.erase(cursor, 1);
+                break;
+            case Left:
+                if (cursor > 0) --cursor;
+                break;
+            case Right:
+                if (cursor == text.size())
+                    put(' ');
+                else
+                    ++cursor;
+                break;
             case Home: cursor = 0; break;
             case End: cursor = text.size(); break;
             case WordL:
@@ -114,7 +159,10 @@ struct ModelEditor {
                 while (cursor < text.size() && !word(text[cursor])) ++cursor;
                 break;
             case KillEnd: text.erase(cursor); break;
-            case Erase: text.clear(); cursor = 0; break;
+            case Erase:
+                text.clear();
+                cursor = 0;
+                break;
             case Ins: insert = !insert; break;
             case Tab:
                 // Blanks as a character key would write them, up to the next multiple of 8.

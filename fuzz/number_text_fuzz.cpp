@@ -163,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(got == want);
             // A double shown by the 7-digit rule (a single's number text of any value).
             const std::string got7 = format_number(d, Single);
-            if (got7 != want7) std::fprintf(stderr, "double %a as single: got [%s], want [%s]\n", d, got7.c_str(), want7.c_str());
+            if (got7 != want7)
+                std::fprintf(stderr, "double %a as single: got [%s], want [%s]\n", d, got7.c_str(), want7.c_str());
             FUZZ_CHECK(got7 == want7);
         }
     }
@@ -175,7 +176,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::isfinite(f)) {
             const std::string got = format_number(f, Single);
             const std::string want = reference_single(bits);
-            if (got != want) std::fprintf(stderr, "single %a: got [%s], want [%s]\n", static_cast<double>(f), got.c_str(), want.c_str());
+            if (got != want)
+                std::fprintf(stderr, "single %a: got [%s], want [%s]\n", static_cast<double>(f), got.c_str(),
+                             want.c_str());
             FUZZ_CHECK(got == want);
         }
     }

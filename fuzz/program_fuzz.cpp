@@ -56,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         opens = host.opens;
     }
     ::close(ends[0]);
-    FUZZ_CHECK(end.status == kExitNormal || end.status == kExitFault || end.status == kExitBreak);  // Ctrl+C in an entry
-    FUZZ_CHECK(opens <= 1);  // opened by the first printer output, kept open to the end
+    FUZZ_CHECK(end.status == kExitNormal || end.status == kExitFault ||
+               end.status == kExitBreak);  // Ctrl+C in an entry
+    FUZZ_CHECK(opens <= 1);                // opened by the first printer output, kept open to the end
     // With printer echo on (Ctrl+L) the printer gets the screen: the
     // information screen and the menu, about 1230 characters, for every
     // three bytes (K, Enter, M).

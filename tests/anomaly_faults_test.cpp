@@ -7,9 +7,9 @@ namespace orbworks {
 namespace {
 
 using testing::operator+;
+using testing::run_tool_with;
 using testing::ScriptedHost;
 using testing::ScriptItem;
-using testing::run_tool_with;
 using testing::typed;
 
 struct FaultCase {
@@ -33,17 +33,20 @@ TEST(AnomalyFaults, ReportsNameTheSectionOfTheFailingStep) {
          [](ScriptedHost& h) { printer_fails_after(h, 39); }, "Device fault in line 70 "},
         {"F, echo of its first line", testing::tool_screen('F'), echo,
          [](ScriptedHost& h) { h.printer_unavailable_ = true; }, "Device unavailable in line 100 "},
-        {"I, heading echoed", testing::tool_screen('I'), echo,
-         [](ScriptedHost& h) { h.printer_unavailable_ = true; }, "Device unavailable in line 400 "},
+        {"I, heading echoed", testing::tool_screen('I'), echo, [](ScriptedHost& h) { h.printer_unavailable_ = true; },
+         "Device unavailable in line 400 "},
         {"I, hours beyond range", testing::tool_screen('I'), typed("1E35\n0\n0\n"), {}, "Overflow in line 600 "},
         {"J, clear screen then title echoed", testing::tool_screen('J'), echo,
          [](ScriptedHost& h) { h.printer_unavailable_ = true; }, "Device unavailable in line 700 "},
-        {"J, Julian day beyond range", testing::tool_screen('J'), typed("0\n0\n0\n3E38\n0\n"), {}, "Overflow in line 700 "},
+        {"J, Julian day beyond range",
+         testing::tool_screen('J'),
+         typed("0\n0\n0\n3E38\n0\n"),
+         {},
+         "Overflow in line 700 "},
     };
     for (const FaultCase& c : cases) {
         auto r = run_tool_with(c.tool, c.script, c.setup);
-        EXPECT_NE(r.transcript.find(std::string("\n") + c.report), std::string::npos) << c.name << "\n"
-                                                                                    << r.transcript;
+        EXPECT_NE(r.transcript.find(std::string("\n") + c.report), std::string::npos) << c.name << "\n" << r.transcript;
     }
 }
 

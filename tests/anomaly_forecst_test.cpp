@@ -67,10 +67,26 @@ TEST(Forecst, FullOrbitOfMaEqualsTheNextOrbit) {
 std::string block(std::string_view ma, std::string_view orbit, std::string_view line9, std::string_view line11) {
     std::string m = " INPUT MA? " + std::string(ma);
     std::string o = "ORBIT # USE NASA #--PROGRAM SUBTRACTS 2 ? " + std::string(orbit);
-    return lines({"", "MA EVENT PREDICTION (WITH CORRECTION FACTOR)   KWTRIX, VORNHAVEN, QX", "", m, "", o,
-                  "", "", "", "", "", line9, "", line11, "", "",
-                  "NOTE: PROGRAM USES 12 SECOND CORRECTION---199.75495374", "",
-                  " ORIGINAL FACTOR TO SUBTRACT IS 199.754977.", "",
+    return lines({"",
+                  "MA EVENT PREDICTION (WITH CORRECTION FACTOR)   KWTRIX, VORNHAVEN, QX",
+                  "",
+                  m,
+                  "",
+                  o,
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  line9,
+                  "",
+                  line11,
+                  "",
+                  "",
+                  "NOTE: PROGRAM USES 12 SECOND CORRECTION---199.75495374",
+                  "",
+                  " ORIGINAL FACTOR TO SUBTRACT IS 199.754977.",
+                  "",
                   "PRESS P TO PRINT, PRESS R TO RERUN, PRESS M FOR MENU."});
 }
 
@@ -79,11 +95,10 @@ std::string block(std::string_view ma, std::string_view orbit, std::string_view 
 TEST(Forecst, RerunWritesBelowTheOldResults) {
     auto r = run_tool_with(testing::tool_screen('F'), typed("0\n3000\nR128\n3000\nr256\n2999\nm"));
     const std::string line11 = "DAY #:  1229   21 HOURS      51 MINUTES        40 SECONDS ";
-    EXPECT_EQ(r.transcript,
-              testing::tool_case_file("forecst", "ticket") +
-                  block("128", "3000", "ORBIT #:  3000              MA:  128 ",
-                        "DAY #:  1230   3 HOURS      34 MINUTES        58 SECONDS ") +
-                  block("256", "2999", "ORBIT #:  2999              MA:  256 ", line11));
+    EXPECT_EQ(r.transcript, testing::tool_case_file("forecst", "ticket") +
+                                block("128", "3000", "ORBIT #:  3000              MA:  128 ",
+                                      "DAY #:  1230   3 HOURS      34 MINUTES        58 SECONDS ") +
+                                block("256", "2999", "ORBIT #:  2999              MA:  256 ", line11));
     EXPECT_EQ(r.printed, "");
 }
 

@@ -50,13 +50,15 @@ TEST(Passlist, WrapsBelowOneHourAndCarriesTheStoredSeconds) {
     };
     for (const WrapCase& c : cases) {
         std::string keys(c.results.size() - 1, 'R');
-        auto run = run_tool_with(testing::tool_screen('G'), typed(std::string("20\n") + c.entry + "1000\n" + keys + "m"));
+        auto run =
+            run_tool_with(testing::tool_screen('G'), typed(std::string("20\n") + c.entry + "1000\n" + keys + "m"));
         EXPECT_EQ(hms_lines(run.printed), c.results) << c.entry;
     }
 }
 
 TEST(Passlist, OtherKeysDoNothingAndTheMaIsPrintedUnchanged) {
-    auto run = run_tool_with(testing::tool_screen('G'), typed("2.5\n14\n30\n0\n1000\nP\nx") + std::vector{ext(59)} + typed("rm"));
+    auto run = run_tool_with(testing::tool_screen('G'),
+                             typed("2.5\n14\n30\n0\n1000\nP\nx") + std::vector{ext(59)} + typed("rm"));
     EXPECT_EQ(hms_lines(run.printed).size(), 2u);
     EXPECT_NE(run.printed.find("       MA EVENT:  2.5      ORBIT #: 1004 \r\n"), std::string::npos);
 }
@@ -88,7 +90,8 @@ TEST(Logform, WrapsBelowOneHour) {
     };
     for (const WrapCase& c : cases) {
         std::string keys(c.results.size() - 1, 'r');
-        auto run = run_tool_with(testing::tool_screen('H'), typed(std::string("20\n") + c.entry + "1000\n" + keys + "M"));
+        auto run =
+            run_tool_with(testing::tool_screen('H'), typed(std::string("20\n") + c.entry + "1000\n" + keys + "M"));
         EXPECT_EQ(hms_lines(run.printed), c.results) << c.entry;
     }
 }
@@ -122,16 +125,18 @@ TEST(PrintedTools, APrinterFaultStopsWithItsSectionAndKeepsThePrintedBytes) {
     for (const FaultCase& c : cases) {
         auto whole = run_tool_with(c.tool, typed("20\n14\n30\n0\n1000\nRM"));
         auto run = run_tool_with(c.tool, typed("20\n14\n30\n0\n1000\nRM"),
-                                [&](ScriptedHost& host) { host.printer_fails_after_ = c.fails_after; });
+                                 [&](ScriptedHost& host) { host.printer_fails_after_ = c.fails_after; });
         EXPECT_EQ(run.printed, whole.printed.substr(0, c.fails_after)) << c.report;
         EXPECT_NE(run.transcript.find(c.report), std::string::npos) << run.transcript;
     }
 }
 
 TEST(PrintedTools, AMissingPrinterStopsAtTheFirstPrinterLine) {
-    auto g = run_tool_with(testing::tool_screen('G'), typed("20\n"), [](ScriptedHost& host) { host.printer_unavailable_ = true; });
+    auto g = run_tool_with(testing::tool_screen('G'), typed("20\n"),
+                           [](ScriptedHost& host) { host.printer_unavailable_ = true; });
     EXPECT_NE(g.transcript.find("Device unavailable in line 70 of module"), std::string::npos) << g.transcript;
-    auto h = run_tool_with(testing::tool_screen('H'), typed("20\n"), [](ScriptedHost& host) { host.printer_unavailable_ = true; });
+    auto h = run_tool_with(testing::tool_screen('H'), typed("20\n"),
+                           [](ScriptedHost& host) { host.printer_unavailable_ = true; });
     EXPECT_NE(h.transcript.find("Device unavailable in line 300 of module"), std::string::npos) << h.transcript;
     EXPECT_EQ(h.printed, "");
 }

@@ -34,7 +34,11 @@ struct Use {
 };
 
 // A formula written once with the extended type E, for both implementations.
-#define FORMULA(...) [&](auto use) { using E = typename decltype(use)::type; return __VA_ARGS__; }
+#define FORMULA(...)                            \
+    [&](auto use) {                             \
+        using E = typename decltype(use)::type; \
+        return __VA_ARGS__;                     \
+    }
 
 // What one formula gave: the extended value (sign, 64-bit significand,
 // exponent), its stores as single and double, or the fault of each step
@@ -94,8 +98,7 @@ std::string text(const Outcome& o) {
     std::ostringstream s;
     if (!o.fault.empty()) return "fault " + std::string(o.fault);
     s << (o.negative ? "-" : "+") << std::hex << o.significand << std::dec << "*2^" << o.exponent << " single "
-      << o.single_fault << std::hex << o.single_bits << " double "
-      << o.double_fault << o.double_bits;
+      << o.single_fault << std::hex << o.single_bits << " double " << o.double_fault << o.double_bits;
     return s.str();
 }
 
@@ -151,25 +154,20 @@ public:
 
     double any_double() {
         switch (below(10)) {
-        case 0:
-        case 1:
-        case 2: {
-            double d;
-            do d = std::bit_cast<double>(bits());
-            while (!std::isfinite(d));
-            return d;
-        }
-        case 3:
-        case 4:
-            return sign() * std::ldexp(static_cast<double>(bits() >> 11), below(70) - 35 - 53);
-        case 5:
-            return below(2001) - 1000;
-        case 6:
-            return (below(2001) - 1000) / 256.0;
-        case 7:
-            return below(2) ? 0.0 : -0.0;
-        default:
-            return any_float();
+            case 0:
+            case 1:
+            case 2: {
+                double d;
+                do d = std::bit_cast<double>(bits());
+                while (!std::isfinite(d));
+                return d;
+            }
+            case 3:
+            case 4: return sign() * std::ldexp(static_cast<double>(bits() >> 11), below(70) - 35 - 53);
+            case 5: return below(2001) - 1000;
+            case 6: return (below(2001) - 1000) / 256.0;
+            case 7: return below(2) ? 0.0 : -0.0;
+            default: return any_float();
         }
     }
 
@@ -185,10 +183,10 @@ public:
 
     int any_int() {
         switch (below(4)) {
-        case 0: return std::numeric_limits<int>::min() + below(3);
-        case 1: return std::numeric_limits<int>::max() - below(3);
-        case 2: return below(2001) - 1000;
-        default: return static_cast<int>(static_cast<std::uint32_t>(bits()));
+            case 0: return std::numeric_limits<int>::min() + below(3);
+            case 1: return std::numeric_limits<int>::max() - below(3);
+            case 2: return below(2001) - 1000;
+            default: return static_cast<int>(static_cast<std::uint32_t>(bits()));
         }
     }
 
@@ -209,20 +207,20 @@ struct Recipe {
     template <typename E>
     E build() const {
         switch (kind) {
-        case 0: return E(f);
-        case 1: return E(x);
-        case 2: return E(i);
-        case 3: return E(x) + E(y);
-        default: return E(x) / E(y);
+            case 0: return E(f);
+            case 1: return E(x);
+            case 2: return E(i);
+            case 3: return E(x) + E(y);
+            default: return E(x) / E(y);
         }
     }
     std::string text() const {
         switch (kind) {
-        case 0: return hex(f);
-        case 1: return hex(x);
-        case 2: return std::to_string(i);
-        case 3: return "(" + hex(x) + " + " + hex(y) + ")";
-        default: return "(" + hex(x) + " / " + hex(y) + ")";
+            case 0: return hex(f);
+            case 1: return hex(x);
+            case 2: return std::to_string(i);
+            case 3: return "(" + hex(x) + " + " + hex(y) + ")";
+            default: return "(" + hex(x) + " / " + hex(y) + ")";
         }
     }
 };
@@ -266,13 +264,10 @@ TEST(ExtendedDifferential, FormulaChainsAgree) {
         const float a = r.any_float(), b = r.any_float(), c = r.any_float();
         const double d = r.any_double();
         const auto what = [&] { return hex(a) + " " + hex(b) + " " + hex(c) + " " + hex(d); };
-        agree.check(FORMULA((E(a) / 256 + E(b)) * E(c) - E(d)),
-                    [&] { return "(a/256 + b) * c - d " + what(); });
+        agree.check(FORMULA((E(a) / 256 + E(b)) * E(c) - E(d)), [&] { return "(a/256 + b) * c - d " + what(); });
         agree.check(FORMULA(E(a) - floor(E(a))), [&] { return "a - floor(a) " + what(); });
-        agree.check(FORMULA(E(a) * 3600 + E(b) * 60 + E(c)),
-                    [&] { return "a*3600 + b*60 + c " + what(); });
-        agree.check(FORMULA((E(d) - E(a)) / E(b) / 24),
-                    [&] { return "(d - a) / b / 24 " + what(); });
+        agree.check(FORMULA(E(a) * 3600 + E(b) * 60 + E(c)), [&] { return "a*3600 + b*60 + c " + what(); });
+        agree.check(FORMULA((E(d) - E(a)) / E(b) / 24), [&] { return "(d - a) / b / 24 " + what(); });
     }
 }
 
@@ -285,9 +280,9 @@ void check_ties(Operands& r, Agreement& agree, std::size_t rounds) {
     for (std::size_t n = 0; n < rounds; ++n) {
         T v;
         switch (r.below(4)) {
-        case 0: v = kTop; break;
-        case 1: v = std::numeric_limits<T>::denorm_min() * static_cast<T>(r.below(1 << 20)); break;
-        default: v = static_cast<T>(sizeof(T) == 4 ? r.any_float() : r.any_double());
+            case 0: v = kTop; break;
+            case 1: v = std::numeric_limits<T>::denorm_min() * static_cast<T>(r.below(1 << 20)); break;
+            default: v = static_cast<T>(sizeof(T) == 4 ? r.any_float() : r.any_double());
         }
         v = static_cast<T>(r.sign()) * std::fabs(v);
         const T step = std::fabs(v) == kTop ? kTop - std::nextafter(kTop, T(0))
@@ -327,7 +322,9 @@ TEST(ExtendedDifferential, HalfwayOperationsAgree) {
         const double part = std::array{0.5, 0.25, 0.75, 1.5, 0.5, 0.5, 0.5}[pick];
         const double little = std::array{0.0, 0.0, 0.0, 0.0, 0x1p-40, 0x1p-64, -0x1p-65}[pick];
         const double scale = std::ldexp(r.sign(), r.below(400) - 200 - 63);
-        const auto what = [&] { return hex(high) + " + " + hex(low) + " +- " + hex(part) + " + " + hex(little) + " scale " + hex(scale); };
+        const auto what = [&] {
+            return hex(high) + " + " + hex(low) + " +- " + hex(part) + " + " + hex(little) + " scale " + hex(scale);
+        };
         agree.check(FORMULA(((E(high) + E(low)) + (E(part) + E(little))) * E(scale)), what);
         agree.check(FORMULA(((E(high) + E(low)) - (E(part) + E(little))) * E(scale)), what);
         agree.check(FORMULA((E(high) + E(low)) * 3 * E(scale)), what);
@@ -337,9 +334,31 @@ TEST(ExtendedDifferential, HalfwayOperationsAgree) {
 
 // Zeros, faults and the edges of the ranges, one by one.
 TEST(ExtendedDifferential, EdgeCasesAgree) {
-    const double values[] = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 1e-300, -1e-300, DBL_MIN, -DBL_MIN, DBL_TRUE_MIN,
-                             -DBL_TRUE_MIN, DBL_MAX, -DBL_MAX, FLT_MAX, -FLT_MAX, FLT_MIN, FLT_TRUE_MIN,
-                             -FLT_TRUE_MIN, 0x1p-150, -0x1p-150, 0x1.8p-150, 4503599627370496.5, -2.5, 3.0};
+    const double values[] = {0.0,
+                             -0.0,
+                             1.0,
+                             -1.0,
+                             0.5,
+                             -0.5,
+                             1e-300,
+                             -1e-300,
+                             DBL_MIN,
+                             -DBL_MIN,
+                             DBL_TRUE_MIN,
+                             -DBL_TRUE_MIN,
+                             DBL_MAX,
+                             -DBL_MAX,
+                             FLT_MAX,
+                             -FLT_MAX,
+                             FLT_MIN,
+                             FLT_TRUE_MIN,
+                             -FLT_TRUE_MIN,
+                             0x1p-150,
+                             -0x1p-150,
+                             0x1.8p-150,
+                             4503599627370496.5,
+                             -2.5,
+                             3.0};
     Agreement agree;
     for (double a : values) {
         for (double b : values) {
@@ -355,7 +374,6 @@ TEST(ExtendedDifferential, EdgeCasesAgree) {
         agree.check(FORMULA(-E(a) - E(a)), [&] { return "-a-a " + hex(a); });
     }
 }
-
 
 TEST(ExtendedDifferential, EventPredictionsAgree) {
     EXPECT_EQ(orbworks::testing::predict<SoftExtended>(0, 3000)[1], 1229.910888671875f);
@@ -377,8 +395,8 @@ TEST(ExtendedDifferential, EventPredictionsAgree) {
         } catch (const ArithmeticFault& f) {
             soft_fault = f.message;
         }
-        const bool same = native_fault == soft_fault &&
-                          std::memcmp(native.data(), soft.data(), sizeof(float) * native.size()) == 0;
+        const bool same =
+            native_fault == soft_fault && std::memcmp(native.data(), soft.data(), sizeof(float) * native.size()) == 0;
         if (!same && ++differences <= 5) ADD_FAILURE() << "MA " << hex(ma) << " orbit " << hex(orbit);
     }
     EXPECT_EQ(differences, 0u);

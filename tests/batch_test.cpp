@@ -52,7 +52,7 @@ bool ends(const std::string& s, std::string_view p) { return s.ends_with(p); }
 // A batch command beside its tool's screen: the keys that drive the screen,
 // and which of the screen's (or the printer's) lines are its result lines.
 struct ScreenAndCommand {
-    const char* command;  // its screen is the tool's whose command this is
+    const char* command;   // its screen is the tool's whose command this is
     const char* next_key;  // the key for one more block or step ("" for none)
     const char* end_key;   // the key that leaves it
     bool printed;          // results on the printer
@@ -60,34 +60,60 @@ struct ScreenAndCommand {
     std::vector<const char*> double_fields;  // JSON fields shown with Double precision
 };
 
-const ScreenAndCommand kSumtimes{"sumtimes", "", "x", false, [](const std::string& l) {
-                         return ends(l, "DECIMAL HOURS") || ends(l, " GRAND TOTAL HOURS") ||
-                                starts(l, "decimal hours: ") || ends(l, " SECONDS");
-                     }, {}};
+const ScreenAndCommand kSumtimes{"sumtimes",
+                                 "",
+                                 "x",
+                                 false,
+                                 [](const std::string& l) {
+                                     return ends(l, "DECIMAL HOURS") || ends(l, " GRAND TOTAL HOURS") ||
+                                            starts(l, "decimal hours: ") || ends(l, " SECONDS");
+                                 },
+                                 {}};
 const ScreenAndCommand kDiftimes{"diftimes", "", "x", false, kSumtimes.is_result, {}};
-const ScreenAndCommand kUnfold{"unfold", "", "x", false, [](const std::string& l) { return ends(l, " SECONDS"); },
-                   {}};
-const ScreenAndCommand kFoldup{"foldup", "", "x", false, [](const std::string& l) {
-                       return starts(l, "TOTAL SECONDS: ") || ends(l, "  DECIMAL HOURS");
-                   }, {}};
-const ScreenAndCommand kPhunit{"phunit", "", "x", false, [](const std::string& l) {
-                       return ends(l, " SECONDS") || ends(l, " SECONDS  ");
-                   }, {}};
-const ScreenAndCommand kForecst{"forecst", "", "M", false, [](const std::string& l) {
-                        return starts(l, "ORBIT #: ") || starts(l, "DAY #: ");
-                    }, {}};
-const ScreenAndCommand kPasslist{"passlist", "R", "M", true, [](const std::string& l) {
-                         return starts(l, "       MA EVENT: ") || ends(l, " SECONDS");
-                     }, {}};
-const ScreenAndCommand kLogform{"logform", "r", "m", true, [](const std::string& l) {
-                        return starts(l, "MA EVENT #: ") || ends(l, " SECONDS");
-                    }, {"orbit_number"}};
-const ScreenAndCommand kStepback{"stepback", "N", "M", false, [](const std::string& l) {
-                         return ends(l, "  DECIMAL HOURS") || ends(l, " GRAND TOTAL HOURS") || ends(l, " SECONDS");
-                     }, {}};
-const ScreenAndCommand kRevfind{"revfind", "", "m", false, [](const std::string& l) {
-                        return starts(l, "TRUE ORBIT#: ") || starts(l, "NASA ORBIT#: ");
-                    }, {"true_orbit_number"}};
+const ScreenAndCommand kUnfold{"unfold", "", "x", false, [](const std::string& l) { return ends(l, " SECONDS"); }, {}};
+const ScreenAndCommand kFoldup{
+    "foldup",
+    "",
+    "x",
+    false,
+    [](const std::string& l) { return starts(l, "TOTAL SECONDS: ") || ends(l, "  DECIMAL HOURS"); },
+    {}};
+const ScreenAndCommand kPhunit{
+    "phunit", "", "x", false, [](const std::string& l) {
+                       return ends(l, " SECONDS") || ends(l, " SECONDS  "); }, {}};
+const ScreenAndCommand kForecst{
+    "forecst", "", "M", false, [](const std::string& l) {
+                        return starts(l, "ORBIT #: ") || starts(l, "DAY #: "); }, {}};
+const ScreenAndCommand kPasslist{"passlist",
+                                 "R",
+                                 "M",
+                                 true,
+                                 [](const std::string& l) {
+                         return starts(l, "       MA EVENT: ") || ends(l, " SECONDS"); },
+                                 {}};
+const ScreenAndCommand kLogform{"logform",
+                                "r",
+                                "m",
+                                true,
+                                [](const std::string& l) {
+                        return starts(l, "MA EVENT #: ") || ends(l, " SECONDS"); },
+                                {"orbit_number"}};
+const ScreenAndCommand kStepback{"stepback",
+                                 "N",
+                                 "M",
+                                 false,
+                                 [](const std::string& l) {
+                                     return ends(l, "  DECIMAL HOURS") || ends(l, " GRAND TOTAL HOURS") ||
+                                            ends(l, " SECONDS");
+                                 },
+                                 {}};
+const ScreenAndCommand kRevfind{
+    "revfind",
+    "",
+    "m",
+    false,
+    [](const std::string& l) { return starts(l, "TRUE ORBIT#: ") || starts(l, "NASA ORBIT#: "); },
+    {"true_orbit_number"}};
 
 struct ScreenRun {
     int status;
@@ -104,7 +130,8 @@ ScreenRun run_screen(const ScreenAndCommand& tool, const Entries& entries, int c
     keys += tool.end_key;
     const testing::Run r = run_tool_with(testing::tool_screen(tool_for_command(tool.command)->letter), typed(keys));
     ScreenRun s{r.end.status, {}, r.transcript};
-    const std::vector<std::string> all = tool.printed ? split_lines(r.printed, "\r\n") : split_lines(r.transcript, "\n");
+    const std::vector<std::string> all =
+        tool.printed ? split_lines(r.printed, "\r\n") : split_lines(r.transcript, "\n");
     for (const std::string& line : all) {
         if (tool.is_result(line)) s.results.push_back(line);
     }
@@ -166,8 +193,8 @@ void expect_agreement(const ScreenAndCommand& tool, const Entries& entries, int 
         for (const auto& [key, field] : object.items()) {
             const std::string value = field.at("value");
             const std::string text_shown = field.at("text");
-            const bool is_double = std::find(tool.double_fields.begin(), tool.double_fields.end(), key) !=
-                                   tool.double_fields.end();
+            const bool is_double =
+                std::find(tool.double_fields.begin(), tool.double_fields.end(), key) != tool.double_fields.end();
             const double v = std::strtod(value.c_str(), nullptr);
             EXPECT_EQ(exact_decimal(v), value) << key;
             if (!is_double) {
@@ -187,14 +214,12 @@ void expect_agreement(const ScreenAndCommand& tool, const Entries& entries, int 
 // ---- worked values -----------------------------------------------------
 
 TEST(Batch, WorkedValuesOfTheTimeTools) {
-    for (const Entries& e : std::vector<Entries>{{"1", "30", "0", "2", "45", "30"},
-                                                  {"0", "0", "0", "0", "0", "0"},
-                                                  {"0", "90", "0", "1", "-30", "0"}}) {
+    for (const Entries& e : std::vector<Entries>{
+             {"1", "30", "0", "2", "45", "30"}, {"0", "0", "0", "0", "0", "0"}, {"0", "90", "0", "1", "-30", "0"}}) {
         expect_agreement(kSumtimes, e);
     }
-    for (const Entries& e : std::vector<Entries>{{"1", "0", "0", "2", "30", "0"},
-                                                  {"1", "30", "0", "2", "45", "30"},
-                                                  {"3", "20", "10", "3", "20", "10"}}) {
+    for (const Entries& e : std::vector<Entries>{
+             {"1", "0", "0", "2", "30", "0"}, {"1", "30", "0", "2", "45", "30"}, {"3", "20", "10", "3", "20", "10"}}) {
         expect_agreement(kDiftimes, e);
     }
     for (const char* x : {"2.5", "1.1", "-0.25", "-0.00000001", "0"}) expect_agreement(kUnfold, {x});
@@ -204,36 +229,56 @@ TEST(Batch, WorkedValuesOfTheTimeTools) {
 }
 
 TEST(Batch, WorkedValuesOfTheMaTools) {
-    for (const Entries& e : std::vector<Entries>{
-             {"2", "256"}, {"2", "80"}, {"3", "50"}, {"2.0969", "80"}, {"2", "0"}, {"2", "-10"}}) {
+    for (const Entries& e :
+         std::vector<Entries>{{"2", "256"}, {"2", "80"}, {"3", "50"}, {"2.0969", "80"}, {"2", "0"}, {"2", "-10"}}) {
         expect_agreement(kPhunit, e);
     }
-    for (const Entries& e : std::vector<Entries>{{"0", "3000"}, {"128", "3000"}, {"256", "2999"}, {"0", "1000"},
-                                                  {"255", "2500"}, {"0.01", "3000"}, {"0.05", "3000"},
-                                                  {"0.2", "3000"}, {"0", "420"}, {"0", "2"}, {"0", "421"}}) {
+    for (const Entries& e : std::vector<Entries>{{"0", "3000"},
+                                                 {"128", "3000"},
+                                                 {"256", "2999"},
+                                                 {"0", "1000"},
+                                                 {"255", "2500"},
+                                                 {"0.01", "3000"},
+                                                 {"0.05", "3000"},
+                                                 {"0.2", "3000"},
+                                                 {"0", "420"},
+                                                 {"0", "2"},
+                                                 {"0", "421"}}) {
         expect_agreement(kForecst, e);
     }
-    for (const Entries& e : std::vector<Entries>{{"20", "14", "30", "0", "1000"}, {"20", "2", "0", "0", "1000"},
-                                                  {"7", "1", "0", "0", "5"}, {"7", "0", "0", "0", "5"},
-                                                  {"7", "1", "6", "36.3", "5"}, {"2.5", "30", "0", "0", "5"}}) {
+    for (const Entries& e : std::vector<Entries>{{"20", "14", "30", "0", "1000"},
+                                                 {"20", "2", "0", "0", "1000"},
+                                                 {"7", "1", "0", "0", "5"},
+                                                 {"7", "0", "0", "0", "5"},
+                                                 {"7", "1", "6", "36.3", "5"},
+                                                 {"2.5", "30", "0", "0", "5"}}) {
         expect_agreement(kPasslist, e, 4);
     }
-    for (const Entries& e : std::vector<Entries>{{"20", "14", "30", "0", "1000"}, {"20", "0", "30", "0", "1000"},
-                                                  {"20", "1", "50", "0", "1234.5"}}) {
+    for (const Entries& e : std::vector<Entries>{
+             {"20", "14", "30", "0", "1000"}, {"20", "0", "30", "0", "1000"}, {"20", "1", "50", "0", "1234.5"}}) {
         expect_agreement(kLogform, e, 3);
     }
-    for (const Entries& e : std::vector<Entries>{{"2", "0", "0"}, {"1", "0", "0"}, {"0", "0", "0"},
-                                                  {"1", "6", "36.3"}, {"1", "6", "36"}, {"30", "0", "0"},
-                                                  {"-30", "0", "0"}, {"1.5", "0", "0"}}) {
+    for (const Entries& e : std::vector<Entries>{{"2", "0", "0"},
+                                                 {"1", "0", "0"},
+                                                 {"0", "0", "0"},
+                                                 {"1", "6", "36.3"},
+                                                 {"1", "6", "36"},
+                                                 {"30", "0", "0"},
+                                                 {"-30", "0", "0"},
+                                                 {"1.5", "0", "0"}}) {
         expect_agreement(kStepback, e, 3);
     }
     // More lines than the screen holds: the screen scrolls, the lines stay the same.
     expect_agreement(kStepback, {"2", "0", "0"}, 40);
     expect_agreement(kPasslist, {"20", "14", "30", "0", "1000"}, 40);
-    for (const Entries& e : std::vector<Entries>{{"12", "0", "0", "40", "0"}, {"12", "0", "0", "40", "64"},
-                                                  {"0", "0", "0", "1", "0"}, {"0", "0", "0", "0", "0"},
-                                                  {"3", "27", "15", "45", "128"}, {"23", "59", "59", "365", "255"},
-                                                  {"12", "0", "0", "40", "512"}, {"12", "0", "0", "40", "-64"}}) {
+    for (const Entries& e : std::vector<Entries>{{"12", "0", "0", "40", "0"},
+                                                 {"12", "0", "0", "40", "64"},
+                                                 {"0", "0", "0", "1", "0"},
+                                                 {"0", "0", "0", "0", "0"},
+                                                 {"3", "27", "15", "45", "128"},
+                                                 {"23", "59", "59", "365", "255"},
+                                                 {"12", "0", "0", "40", "512"},
+                                                 {"12", "0", "0", "40", "-64"}}) {
         expect_agreement(kRevfind, e);
     }
 }
@@ -307,8 +352,8 @@ TEST(Batch, RandomEntriesAgreeWithTheMaTools) {
                          {m.number(0, 255), m.number(-5, 30), m.number(-10, 70), m.number(-10, 70), m.number(0, 6000)},
                          m.pick(1, 5));
         expect_agreement(kStepback, {m.number(-30, 40), m.number(-10, 70), m.number(-10, 70)}, m.pick(1, 5));
-        expect_agreement(kRevfind,
-                         {m.number(-2, 26), m.number(-10, 70), m.number(-10, 70), m.number(-10, 400), m.number(-300, 600)});
+        expect_agreement(kRevfind, {m.number(-2, 26), m.number(-10, 70), m.number(-10, 70), m.number(-10, 400),
+                                    m.number(-300, 600)});
     }
 }
 
@@ -332,9 +377,8 @@ TEST(Batch, RefusesAnEntryWithThePromptsWord) {
         const char* entry;
         const char* word;
     } const cases[] = {
-        {"12x", "Redo from start"}, {"1,2", "Redo from start"}, {"--5", "Redo from start"},
-        {"2.5%", "Type mismatch"},  {"40000%", "Type mismatch"}, {"1E39", "Overflow"},
-        {"&H1FFFFFFFF", "Overflow"},
+        {"12x", "Redo from start"},  {"1,2", "Redo from start"}, {"--5", "Redo from start"},  {"2.5%", "Type mismatch"},
+        {"40000%", "Type mismatch"}, {"1E39", "Overflow"},       {"&H1FFFFFFFF", "Overflow"},
     };
     for (const Case& c : cases) {
         const Batch b = run({"unfold", "--", c.entry});
@@ -369,13 +413,16 @@ TEST(Batch, RefusesABadCommandLine) {
         {{"unfold", "1", "2"}, "orbworks: unfold: takes 1 entry (decimal hours), not 2"},
         {{"unfold", "--", "--json"}, "orbworks: unfold: decimal hours: Redo from start"},
         {{"forecst", "--count", "2", "0", "3000"}, "orbworks: forecst: takes no --count"},
-        {{"stepback", "--count", "0", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number from 1 to 8388608, not '0'"},
-        {{"stepback", "--count", "2x", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number from 1 to 8388608, not '2x'"},
+        {{"stepback", "--count", "0", "2", "0", "0"},
+         "orbworks: stepback: --count takes a whole number from 1 to 8388608, not '0'"},
+        {{"stepback", "--count", "2x", "2", "0", "0"},
+         "orbworks: stepback: --count takes a whole number from 1 to 8388608, not '2x'"},
         {{"stepback", "2", "0", "0", "--count"}, "orbworks: stepback: --count needs a number"},
         {{"stepback", "--count", "2", "--count", "3", "2", "0", "0"}, "orbworks: stepback: --count is given twice"},
         {{"unfold", "--json", "--json", "1"}, "orbworks: unfold: --json is given twice"},
         {{"unfold", "--verbose", "1"}, "orbworks: unfold: unknown option '--verbose'"},
-        {{"foldup", "1", "2", "--", "--count", "3"}, "orbworks: foldup: takes 3 entries (hours, minutes, seconds), not 4"},
+        {{"foldup", "1", "2", "--", "--count", "3"},
+         "orbworks: foldup: takes 3 entries (hours, minutes, seconds), not 4"},
         {{"stepback", "--count", "8388609", "2", "0", "0"},
          "orbworks: stepback: --count takes a whole number from 1 to 8388608, not '8388609'"},
         {{"stepback", "--count=", "2", "0", "0"}, "orbworks: stepback: --count takes a whole number"},

@@ -36,9 +36,7 @@ TEST(PromptedEntry, RefusalsRedoFromStartWithTheirMessages) {
 }
 
 TEST(PromptedEntry, QuestionMarkIsShownAgainAfterARefusal) {
-    auto run = run_tool_with(
-        [](Console& con) { con.prompt_single(" INPUT MA", QuestionMark); },
-        typed("1,2\n7\n"));
+    auto run = run_tool_with([](Console& con) { con.prompt_single(" INPUT MA", QuestionMark); }, typed("1,2\n7\n"));
     EXPECT_EQ(run.transcript, lines({" INPUT MA? 1,2", "", "Redo from start", " INPUT MA? 7"}));
 }
 
@@ -63,8 +61,8 @@ TEST(LineEditor, EditingKeys) {
         {"overwrite", typed("abc") + x(kLeft) + x(kLeft) + typed("X"), "aXc"},
         {"insert", typed("abc") + x(kHome) + x(kIns) + typed("XY"), "XYabc"},
         {"left ends insert", typed("abc") + x(kIns) + x(kLeft) + typed("X"), "abX"},
-        {"ctrl-r insert, backspace keeps it", typed("abc") + x(kHome) + k(18) + typed("X") + k(kBackspace) + typed("YZ"),
-         "YZabc"},
+        {"ctrl-r insert, backspace keeps it",
+         typed("abc") + x(kHome) + k(18) + typed("X") + k(kBackspace) + typed("YZ"), "YZabc"},
         {"del", typed("abc") + x(kHome) + x(kDel), "bc"},
         {"backspace", typed("abc") + k(kBackspace), "ab"},
         {"backspace at start", typed("abc") + x(kHome) + k(kBackspace), "bc"},
@@ -109,7 +107,7 @@ TEST(LineEditor, TabInAFullEntryWritesAsCharacterKeysWould) {
     EXPECT_EQ(over.beeps, 0);
     auto fill = run_tool_with(entry_tool, typed(std::string(250, 'z')) + k(keys::kTab) + typed("y\n"));
     EXPECT_EQ(g_entry, std::string(250, 'z'));  // five blanks, trailing, are dropped
-    EXPECT_EQ(fill.beeps, 2);                    // the sixth blank and the y
+    EXPECT_EQ(fill.beeps, 2);                   // the sixth blank and the y
 }
 
 TEST(LineEditor, EntryHoldsAtMost255CharactersAndWrapsOverLines) {
@@ -117,10 +115,10 @@ TEST(LineEditor, EntryHoldsAtMost255CharactersAndWrapsOverLines) {
     EXPECT_EQ(run.beeps, 45);
     const std::string entry(255, 'z');
     const std::string shown = "ENTER SELECTION: " + entry;  // 272 characters: four screen lines
-    const std::string echo = "|" + entry + "|";  // written at position 0, it runs on over the lines
-    EXPECT_EQ(run.transcript, lines({shown.substr(0, 80), shown.substr(80, 80), shown.substr(160, 80),
-                                     shown.substr(240), echo.substr(0, 80), echo.substr(80, 80),
-                                     echo.substr(160, 80), echo.substr(240)}));
+    const std::string echo = "|" + entry + "|";             // written at position 0, it runs on over the lines
+    EXPECT_EQ(run.transcript,
+              lines({shown.substr(0, 80), shown.substr(80, 80), shown.substr(160, 80), shown.substr(240),
+                     echo.substr(0, 80), echo.substr(80, 80), echo.substr(160, 80), echo.substr(240)}));
 }
 
 TEST(LineEditor, EntryRunningBelowLine24ScrollsTheScreen) {
@@ -289,8 +287,9 @@ TEST(FatalReports, DivisionByZeroInRedirectedModeSkipsTheKeyWait) {
 TEST(FatalReports, OnAConsoleTheReportWaitsForAKey) {
     auto run = run_tool_with(divide_by_zero_tool, typed("x"), [](ScriptedHost& h) { h.interactive_ = true; });
     EXPECT_EQ(run.end.status, kExitFault);
-    EXPECT_EQ(run.transcript, lines({"working", "", "Division by zero in line 100 of module ORBWORKS at address 0000:0064",
-                                     "", "Hit any key to return to system"}));
+    EXPECT_EQ(run.transcript,
+              lines({"working", "", "Division by zero in line 100 of module ORBWORKS at address 0000:0064", "",
+                     "Hit any key to return to system"}));
 }
 
 TEST(FatalReports, ZeroByZeroIsOverflowAndTheReportMayScrollTheWholeScreen) {
@@ -370,7 +369,7 @@ TEST(Watch, PausesAmongThousandsOfWaitingKeysEachSwallowTheirKey) {
                 kept += std::string("\0R", 2);
             }
             if (i == 2792) script.emplace_back(Watched::Pause);  // nor does a second Pause
-            script.emplace_back(Key::character(c));  // the key that ends the pause
+            script.emplace_back(Key::character(c));              // the key that ends the pause
             continue;
         }
         script.emplace_back(Key::character(c));

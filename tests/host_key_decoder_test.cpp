@@ -11,8 +11,10 @@ namespace orbworks {
 
 // Keys shown as the PC knows them in failure messages.
 void PrintTo(const Key& k, std::ostream* os) {
-    if (k.is_extended()) *os << "0;" << int(k.scan);
-    else *os << "chr " << int(k.ch);
+    if (k.is_extended())
+        *os << "0;" << int(k.scan);
+    else
+        *os << "chr " << int(k.ch);
 }
 void PrintTo(Watched w, std::ostream* os) {
     *os << (w == Watched::Break ? "Break" : w == Watched::Pause ? "Pause" : "PrintEcho");
@@ -49,7 +51,8 @@ TEST(KeyDecoder, TerminalFormsGivePcKeys) {
         {"Ctrl+C is a key", "\x03", {ch(kCtrlC)}},
         {"Ctrl+Space", std::string(1, '\0'), {ext(3)}},
         {"F1 to F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {ext(59), ext(60), ext(61), ext(62)}},
-        {"F5 to F12", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
+        {"F5 to F12",
+         "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
          {ext(63), ext(64), ext(65), ext(66), ext(67), ext(68), ext(kF11), ext(kF12)}},
         {"F1 as VT keys", "\x1b[11~", {ext(kF1)}},
         {"F1 and F5 on the console", "\x1b[[A\x1b[[E", {ext(kF1), ext(63)}},
@@ -64,7 +67,11 @@ TEST(KeyDecoder, TerminalFormsGivePcKeys) {
         {"Shift, Ctrl, Alt with F1", "\x1b[1;2P\x1b[1;5P\x1b[1;3P", {ext(84), ext(94), ext(104)}},
         {"Shift with an arrow is the arrow", "\x1b[1;2D", {ext(kLeft)}},
         {"Shift+Tab", "\x1b[Z", {ext(15)}},
-        {"Alt+letter as Esc and letter", "\x1b" "a\x1b" "Z", {ext(30), ext(44)}},
+        {"Alt+letter as Esc and letter",
+         "\x1b"
+         "a\x1b"
+         "Z",
+         {ext(30), ext(44)}},
         {"Alt+letter as 8th bit, not a PC character", "\xc3\xa3\xc3\xb0", {ext(46), ext(25)}},
         {"8th-bit byte that is not UTF-8", "\xe1!", {ext(30), ch('!')}},
         {"PC characters typed in UTF-8", "\xc3\xa9\xc3\xa1\xc2\xb0", {ch(0x82), ch(0xA0), ch(0xF8)}},
@@ -73,12 +80,16 @@ TEST(KeyDecoder, TerminalFormsGivePcKeys) {
         {"Ctrl+^ is Pause", "\x1e", {Watched::Pause}},
         {"Ctrl+L is Ctrl+PrtSc", "\x0c", {Watched::PrintEcho}},
         {"Pause and Ctrl+Pause reported as keys", "\x1b[57362u\x1b[57362;5u", {Watched::Pause, Watched::Break}},
-        {"Ctrl+ScrollLock, Ctrl+PrtSc reported as keys", "\x1b[57359;5u\x1b[57361;5u",
+        {"Ctrl+ScrollLock, Ctrl+PrtSc reported as keys",
+         "\x1b[57359;5u\x1b[57361;5u",
          {Watched::Break, Watched::PrintEcho}},
         {"a letter reported with Ctrl", "\x1b[99;5u\x1b[27;5;100~", {ch(3), ch(4)}},
         {"lone Esc", "\x1b", {ch(kEsc)}},
         {"Esc twice", "\x1b\x1b", {ch(kEsc), ch(kEsc)}},
-        {"Esc and a digit", "\x1b" "1", {ch(kEsc), ch('1')}},
+        {"Esc and a digit",
+         "\x1b"
+         "1",
+         {ch(kEsc), ch('1')}},
         {"Alt+O alone", "\x1bO", {ext(24)}},
         {"unknown sequence and a report dropped", "\x1b[99~\x1b[?1;2cx", {ch('x')}},
         {"type-ahead in order", "ab\x1b[Dc\x7f\r", {ch('a'), ch('b'), ext(kLeft), ch('c'), ch(kBackspace), ch(kEnter)}},
@@ -89,7 +100,10 @@ TEST(KeyDecoder, TerminalFormsGivePcKeys) {
 TEST(KeyDecoder, TerminalStringsAndBrokenSequencesAreDroppedWhole) {
     using namespace keys;
     const Case cases[] = {
-        {"a title ending in BEL, typed into an entry", "1\x1b]0;title\x07" "2", {ch('1'), ch('2')}},
+        {"a title ending in BEL, typed into an entry",
+         "1\x1b]0;title\x07"
+         "2",
+         {ch('1'), ch('2')}},
         {"a colour reply ending in ST", "\x1b]11;rgb:0000/0000/0000\x1b\\x", {ch('x')}},
         {"a DCS reply", "\x1bP1$r0m\x1b\\x", {ch('x')}},
         {"APC, PM and SOS", "\x1b_Gi=1;OK\x1b\\\x1b^pm\x07\x1bXsos\x1b\\x", {ch('x')}},
@@ -120,14 +134,42 @@ TEST(KeyDecoder, C1ControlsAreReadAsTheirEscForms) {
     // U+009F, or as a byte of its own from a terminal set to send 8-bit
     // controls; both are read like their ESC forms, never typed as text.
     const Case cases[] = {
-        {"CSI keys, UTF-8 and bytes", "\xc2\x9b" "A\x9b" "1;5D", {ext(kUp), ext(kCtrlLeft)}},
-        {"SS3 keys", "\xc2\x8fP\x8f" "5C", {ext(kF1), ext(kCtrlRight)}},
-        {"a report and an unknown CSI dropped whole", "\xc2\x9b" "?1;2cx\x9b" "99;1zy", {ch('x'), ch('y')}},
-        {"a broken CSI dropped whole", "\x9b" "1\x01;2ux", {ch('x')}},
-        {"OSC to BEL", "\xc2\x9d" "0;title\x07x", {ch('x')}},
-        {"DCS to the C1 ST", "\xc2\x90" "1$r0m\xc2\x9cx\x90q\x9cy", {ch('x'), ch('y')}},
-        {"APC, PM, SOS to ESC backslash", "\x9f" "a\x1b\\\x9e" "b\x1b\\\x98" "c\x1b\\x", {ch('x')}},
-        {"0x9C inside a UTF-8 character of a title is text", "\x9d" "2;\xe2\x9c\x93 ok\x07x", {ch('x')}},
+        {"CSI keys, UTF-8 and bytes",
+         "\xc2\x9b"
+         "A\x9b"
+         "1;5D",
+         {ext(kUp), ext(kCtrlLeft)}},
+        {"SS3 keys",
+         "\xc2\x8fP\x8f"
+         "5C",
+         {ext(kF1), ext(kCtrlRight)}},
+        {"a report and an unknown CSI dropped whole",
+         "\xc2\x9b"
+         "?1;2cx\x9b"
+         "99;1zy",
+         {ch('x'), ch('y')}},
+        {"a broken CSI dropped whole",
+         "\x9b"
+         "1\x01;2ux",
+         {ch('x')}},
+        {"OSC to BEL",
+         "\xc2\x9d"
+         "0;title\x07x",
+         {ch('x')}},
+        {"DCS to the C1 ST",
+         "\xc2\x90"
+         "1$r0m\xc2\x9cx\x90q\x9cy",
+         {ch('x'), ch('y')}},
+        {"APC, PM, SOS to ESC backslash",
+         "\x9f"
+         "a\x1b\\\x9e"
+         "b\x1b\\\x98"
+         "c\x1b\\x",
+         {ch('x')}},
+        {"0x9C inside a UTF-8 character of a title is text",
+         "\x9d"
+         "2;\xe2\x9c\x93 ok\x07x",
+         {ch('x')}},
         {"other C1 controls are no keys", "\xc2\x84\x85\x9cx", {ch('x')}},
         {"U+00A0 and above are still characters", "\xc2\xa3", {ch(156)}},
     };
@@ -224,8 +266,7 @@ TEST(KeyDecoder, LoneEscWaitsForTheTimeout) {
 TEST(KeyDecoder, TerminalsOwnSequencesComeFirst) {
     // A terminal description may give a key a form of its own.
     KeyDecoder decoder({{"\x1b[25~", Key::extended(keys::kF10)}, {"\x1bQ", Key::extended(keys::kF1)}});
-    EXPECT_EQ(decode("\x1b[25~\x1bQ\x1bq", decoder),
-              (std::vector<KeyEvent>{ext(keys::kF10), ext(keys::kF1), ext(16)}));
+    EXPECT_EQ(decode("\x1b[25~\x1bQ\x1bq", decoder), (std::vector<KeyEvent>{ext(keys::kF10), ext(keys::kF1), ext(16)}));
 }
 
 }  // namespace

@@ -33,20 +33,26 @@ TEST(Menu, UnmatchedSelectionsAskAgainWithoutTheMenu) {
     const std::string other = not_a_tool();
     auto run = run_program_with(typed("\n" + other + "\n1\nAB\nQQ\n \"Q\"\n"));
     EXPECT_EQ(run.transcript, menu_text() + lines({
-                                                "ENTER SELECTION: ", "",
-                                                "ENTER SELECTION: " + other, "",
-                                                "ENTER SELECTION: 1", "",
-                                                "ENTER SELECTION: AB", "",
-                                                "ENTER SELECTION: QQ", "",
-                                                "ENTER SELECTION:  \"Q\"", "",
+                                                "ENTER SELECTION: ",
+                                                "",
+                                                "ENTER SELECTION: " + other,
+                                                "",
+                                                "ENTER SELECTION: 1",
+                                                "",
+                                                "ENTER SELECTION: AB",
+                                                "",
+                                                "ENTER SELECTION: QQ",
+                                                "",
+                                                "ENTER SELECTION:  \"Q\"",
+                                                "",
                                             }));
     EXPECT_EQ(run.end.status, 0);
 }
 
 TEST(Menu, UnreadableSelectionIsRefused) {
     auto run = run_program_with(typed("a,b\nQ\n"));
-    EXPECT_EQ(run.transcript, menu_text() + lines({"ENTER SELECTION: a,b", "", "Redo from start",
-                                                   "ENTER SELECTION: Q", ""}));
+    EXPECT_EQ(run.transcript,
+              menu_text() + lines({"ENTER SELECTION: a,b", "", "Redo from start", "ENTER SELECTION: Q", ""}));
 }
 
 TEST(Menu, EndOfInputAtTheSelectionPromptEndsNormally) {

@@ -15,8 +15,8 @@ struct NumberCase {
     const char* typed;
     Precision precision;
     bool accepted;
-    double value;            // when accepted
-    const char* message;     // when refused: null, "Overflow" or "Type mismatch"
+    double value;         // when accepted
+    const char* message;  // when refused: null, "Overflow" or "Type mismatch"
 };
 
 class NumberEntry : public ::testing::TestWithParam<NumberCase> {};
@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"-.5", Single, true, -0.5, nullptr},
         // Nearest double, then nearest single.
         NumberCase{"0.1", Single, true, static_cast<double>(0.1f), nullptr},
-        NumberCase{"0.1", Double, true, 0.1, nullptr},
-        NumberCase{"36.3", Single, true, 36.299999237060546875, nullptr},
+        NumberCase{"0.1", Double, true, 0.1, nullptr}, NumberCase{"36.3", Single, true, 36.299999237060546875, nullptr},
         NumberCase{"199.75495374", Double, true, 199.75495374, nullptr},
         // 18 significant digits; further digits count only for their place.
         NumberCase{"1234567890123456789", Double, true, 1234567890123456780.0, nullptr},
@@ -60,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Overflow.
         NumberCase{"1E39", Single, false, 0, kOverflowMsg}, NumberCase{"1E39", Double, true, 1e39, nullptr},
         NumberCase{"3.4028235E38", Single, true, 3.4028234663852886e38, nullptr},
-        NumberCase{"1E309", Double, false, 0, kOverflowMsg},
-        NumberCase{"-1E400", Double, false, 0, kOverflowMsg},
+        NumberCase{"1E309", Double, false, 0, kOverflowMsg}, NumberCase{"-1E400", Double, false, 0, kOverflowMsg},
         NumberCase{"1E-50", Single, true, 0, nullptr},
         // Type marks.
         NumberCase{"5%", Single, true, 5, nullptr}, NumberCase{"5!", Single, true, 5, nullptr},
@@ -69,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"2.5%", Single, false, 0, kMismatch}, NumberCase{"1E3%", Single, false, 0, kMismatch},
         NumberCase{"32767%", Single, true, 32767, nullptr}, NumberCase{"-32768%", Single, true, -32768, nullptr},
         NumberCase{"32768%", Single, false, 0, kMismatch}, NumberCase{"32768&", Single, true, 32768, nullptr},
-        NumberCase{"2147483648&", Double, false, 0, kMismatch},
-        NumberCase{"5%%", Single, false, 0, nullptr},
+        NumberCase{"2147483648&", Double, false, 0, kMismatch}, NumberCase{"5%%", Single, false, 0, nullptr},
         // &H, &O and & give whole numbers; 16 bits are signed.
         NumberCase{"&HFF", Single, true, 255, nullptr}, NumberCase{"&hffff", Single, true, -1, nullptr},
         NumberCase{"&H10000", Double, true, 65536, nullptr}, NumberCase{"&HFFFFFFFF", Double, true, -1, nullptr},
@@ -112,15 +109,26 @@ TEST(NumberEntryValue, EveryEntryIsTheCorrectlyRoundedDouble) {
     // give what the C library's correctly rounded conversion gives, at the
     // edges of that path (15 and 16 digits, powers of ten 22 and 23) too.
     std::mt19937_64 random(15);
-    std::vector<std::string> entries = {"999999999999999E22", "999999999999999E-22", "9999999999999999E22",
-                                        "1E23", "1E-23", "123456789012345E-37", "4.9E-324", "1.7976931348623157E308",
-                                        "0.1", ".3", "2.5E-5", "8.589973E9", "0.000000000000000000001"};
+    std::vector<std::string> entries = {"999999999999999E22",
+                                        "999999999999999E-22",
+                                        "9999999999999999E22",
+                                        "1E23",
+                                        "1E-23",
+                                        "123456789012345E-37",
+                                        "4.9E-324",
+                                        "1.7976931348623157E308",
+                                        "0.1",
+                                        ".3",
+                                        "2.5E-5",
+                                        "8.589973E9",
+                                        "0.000000000000000000001"};
     for (int n = 0; n < 100000; ++n) {
         const int length = 1 + static_cast<int>(random() % 17);
         std::string digits;
         for (int i = 0; i < length; ++i) digits += static_cast<char>('0' + random() % 10);
         const int point = static_cast<int>(random() % static_cast<unsigned>(length + 1));
-        std::string entry = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+        std::string entry =
+            digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
         if (random() % 2) entry += "E" + std::to_string(static_cast<int>(random() % 61) - 30);
         entries.push_back(entry);
         entries.push_back(digits);  // a plain whole number, up to 17 digits
@@ -154,10 +162,9 @@ struct TextCase {
 
 TEST(TextEntry, ReadsOrRefuses) {
     const TextCase cases[] = {
-        {" a ", true, "a"},          {"\"Q\"", true, "Q"},     {"a,b", false, ""},
-        {"", true, ""},              {"  A  b  ", true, "A  b"}, {"\"a,b\"", true, "a,b"},
-        {"\"a\" x", false, ""},      {"\"open", true, "open"},  {"\"a\"  ", true, "a"},
-        {"\t q", true, "q"},
+        {" a ", true, "a"},         {"\"Q\"", true, "Q"},     {"a,b", false, ""},     {"", true, ""},
+        {"  A  b  ", true, "A  b"}, {"\"a,b\"", true, "a,b"}, {"\"a\" x", false, ""}, {"\"open", true, "open"},
+        {"\"a\"  ", true, "a"},     {"\t q", true, "q"},
     };
     for (const TextCase& c : cases) {
         TextReading r = read_text_entry(c.typed);

@@ -29,19 +29,17 @@ TEST_P(NumberText, WritesSignPositionAndDigits) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, NumberText,
     ::testing::Values(
-        Case{1.5f, Single, " 1.5"}, Case{0.25f, Single, " .25"}, Case{-0.5f, Single, "-.5"},
-        Case{-3.0f, Single, "-3"}, Case{0.0f, Single, " 0"}, Case{-0.0f, Single, " 0"},
-        Case{100.0f, Single, " 100"}, Case{1234567.0f, Single, " 1234567"},
-        Case{9999999.0f, Single, " 9999999"}, Case{12345678.0f, Single, " 1.234568E+07"},
-        Case{10000000.0f, Single, " 1E+07"}, Case{0.1f, Single, " .1"},
+        Case{1.5f, Single, " 1.5"}, Case{0.25f, Single, " .25"}, Case{-0.5f, Single, "-.5"}, Case{-3.0f, Single, "-3"},
+        Case{0.0f, Single, " 0"}, Case{-0.0f, Single, " 0"}, Case{100.0f, Single, " 100"},
+        Case{1234567.0f, Single, " 1234567"}, Case{9999999.0f, Single, " 9999999"},
+        Case{12345678.0f, Single, " 1.234568E+07"}, Case{10000000.0f, Single, " 1E+07"}, Case{0.1f, Single, " .1"},
         Case{1.0f / 3.0f, Single, " .3333333"}, Case{2.0f / 3.0f, Single, " .6666667"},
         Case{59.99999f, Single, " 59.99999"}, Case{0.0000001f, Single, " .0000001"},
         Case{0.00000001f, Single, " 1E-08"}, Case{0.0000123f, Single, " .0000123"},
         Case{0.00001234f, Single, " 1.234E-05"}, Case{0.12345678f, Single, " .1234568"},
         Case{0.012345678f, Single, " 1.234568E-02"}, Case{3.4e38f, Single, " 3.4E+38"},
         Case{1.0 / 3.0, Double, " .3333333333333333"}, Case{199.75495374, Double, " 199.75495374"},
-        Case{12345678.0, Double, " 12345678"}, Case{1e16, Double, " 1D+16"},
-        Case{1e15, Double, " 1000000000000000"},
+        Case{12345678.0, Double, " 12345678"}, Case{1e16, Double, " 1D+16"}, Case{1e15, Double, " 1000000000000000"},
         Case{12345678901234567.0, Double, " 1.234567890123457D+16"}, Case{2.5e-20, Double, " 2.5D-20"},
         // Worked values of the tools.
         Case{29.999542236328125, Single, " 29.99954"}, Case{8.58306884765625e-05, Single, " 8.583069E-05"},
@@ -55,9 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Carries at the 7th digit (9.9999995 is a little below it in
         // binary, .99999995 too, but its 16 digits end in 5) and at the 16th
         // (1e-16 is 9.9999999999999997909...e-17).
-        Case{9.99999951, Single, " 10"}, Case{9.9999995, Single, " 9.999999"},
-        Case{0.99999995, Single, " 1"}, Case{1e-16, Double, " .0000000000000001"},
-        Case{-9999999.5, Single, "-1E+07"},
+        Case{9.99999951, Single, " 10"}, Case{9.9999995, Single, " 9.999999"}, Case{0.99999995, Single, " 1"},
+        Case{1e-16, Double, " .0000000000000001"}, Case{-9999999.5, Single, "-1E+07"},
         // Negative zero has no sign, whole numbers at the edge of the plain form.
         Case{-0.0, Double, " 0"}, Case{9999999999999998.0, Double, " 9999999999999998"},
         Case{-9999999.0, Single, "-9999999"}, Case{4503599627370497.0, Double, " 4503599627370497"},
@@ -173,10 +170,12 @@ TEST(NumberTextRandom, AgreesWithReferenceOverToolMagnitudes) {
 // estimated from the binary exponent, and the digits come from 128 bits or
 // a big integer by magnitude, so these are where a slip would show.
 TEST(NumberTextEdges, AgreesWithReferenceAtEveryPowerOfTwoAndTen) {
-    std::vector<double> values = {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+    std::vector<double> values = {std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::min(),
                                   std::nextafter(std::numeric_limits<double>::min(), 0.0),
                                   std::numeric_limits<double>::max(),
-                                  std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
+                                  std::numeric_limits<float>::denorm_min(),
+                                  std::numeric_limits<float>::min(),
                                   std::nextafter(std::numeric_limits<float>::min(), 0.0f),
                                   std::numeric_limits<float>::max()};
     for (int k = -1074; k <= 1023; ++k) {

@@ -71,8 +71,15 @@ TEST(PageText, PrintoutKeepsTheLinesAndDropsControlCharacters) {
         {"a lone LF too", "A\nB", "A\nB"},
         {"a lone CR prints nothing", "A\rB", "AB"},
         {"control characters print nothing", std::string("A\x07\x1b") + "B", "AB"},
-        {"a form feed stays, for the view's next sheet", "A\r\n\x0c" "B", "A\n\x0c" "B"},
-        {"DEL prints nothing", "A\x7f" "B", "AB"},
+        {"a form feed stays, for the view's next sheet",
+         "A\r\n\x0c"
+         "B",
+         "A\n\x0c"
+         "B"},
+        {"DEL prints nothing",
+         "A\x7f"
+         "B",
+         "AB"},
         {"code page 437 above 127", "\xab\xf8", "\u00BD\u00B0"},
         {"nothing", "", ""},
     };

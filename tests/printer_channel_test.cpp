@@ -79,7 +79,11 @@ const Case kCases[] = {
     {"eight at a time and the rest", 0, {std::string(8, 'e'), std::string(17, 'f'), std::string(7, 'g')}},
     {"carriage return inside", 40, {"abc\rdefgh"}},
     {"backspaces, one too many", 2, {"ab\b\b\b\bc"}},
-    {"other control characters", 10, {"a\tb\nc\fd\x1b" "e\x1f" "f"}},
+    {"other control characters",
+     10,
+     {"a\tb\nc\fd\x1b"
+      "e\x1f"
+      "f"}},
     {"control at the end of a word", 0, {"1234567\n12345678\r"}},
     {"codes 128 and up are printable", 75, {"\x80\xb0\xdb\xff\xfe\xc4\xcd"}},
     {"empty pieces", 20, {"", "x", ""}},

@@ -161,12 +161,12 @@ TEST(PrinterDevice, PathIsNeverReadByAShell) {
 TEST(PrinterDevice, OpenFailuresAreDeviceUnavailable) {
     TempFolder tmp;
     EXPECT_EQ(fault_at_open(tmp / "no-such-folder/LPT1.PRN"), "Device unavailable");
-    EXPECT_EQ(fault_at_open(tmp.path().string()), "Device unavailable");        // a folder
+    EXPECT_EQ(fault_at_open(tmp.path().string()), "Device unavailable");  // a folder
     // A printer under /dev that is not there is not created, however the
     // path to /dev is spelt.
-    for (const char* path : {"/dev/orbworks-no-such-printer", "//dev/orbworks-no-such-printer",
-                             "/./dev/orbworks-no-such-printer", "/dev/../dev/orbworks-no-such-printer",
-                             "/tmp/../../../dev/orbworks-no-such-printer"}) {
+    for (const char* path :
+         {"/dev/orbworks-no-such-printer", "//dev/orbworks-no-such-printer", "/./dev/orbworks-no-such-printer",
+          "/dev/../dev/orbworks-no-such-printer", "/tmp/../../../dev/orbworks-no-such-printer"}) {
         EXPECT_EQ(fault_at_open(path), "Device unavailable") << path;
         EXPECT_FALSE(fs::exists("/dev/orbworks-no-such-printer")) << path;
         fs::remove("/dev/orbworks-no-such-printer");
@@ -208,7 +208,8 @@ TEST(PrinterDevice, CommandGetsNoOtherDescriptorOfTheProgram) {
     ASSERT_GE(stray, 0);
     ASSERT_EQ(::dup2(stray, 57), 57);
     {
-        auto device = open_printer_at("|cat > '" + out + "'; if [ -e /proc/self/fd/57 ]; then echo leaked >> '" + out + "'; fi");
+        auto device =
+            open_printer_at("|cat > '" + out + "'; if [ -e /proc/self/fd/57 ]; then echo leaked >> '" + out + "'; fi");
         EXPECT_EQ(fault_while_sending(*device, "X"), "");
     }
     ::close(57);
@@ -220,7 +221,8 @@ TEST(PrinterDevice, CommandThatHasGoneIsDeviceFaultWithoutASignal) {
     // Even where the process leaves SIGPIPE at its default (which ends it),
     // character by character and as a run.
     for (const bool ignored : {false, true}) {
-        struct sigaction keep {}, handling {};
+        struct sigaction keep {
+        }, handling{};
         handling.sa_handler = ignored ? SIG_IGN : SIG_DFL;
         ::sigaction(SIGPIPE, &handling, &keep);
         for (const bool as_run : {false, true}) {
@@ -255,7 +257,8 @@ public:
     std::string waiting() {
         std::string bytes;
         char buffer[4096];
-        for (ssize_t n; (n = ::read(reader_, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = ::read(reader_, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, static_cast<std::size_t>(n));
         return bytes;
     }
 

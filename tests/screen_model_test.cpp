@@ -103,7 +103,8 @@ TEST(ScreenModelCopy, EveryLengthAtEveryColumnFromAnyAlignment) {
                 std::string want(static_cast<std::size_t>(col), '.');
                 want += item;
                 want.resize(ScreenModel::kColumns, ' ');
-                ASSERT_EQ(screen.row_text(0), want) << "column " << col << ", length " << length << ", misaligned by " << misalign;
+                ASSERT_EQ(screen.row_text(0), want)
+                    << "column " << col << ", length " << length << ", misaligned by " << misalign;
                 ASSERT_EQ(screen.extent(0), col + length);
                 ASSERT_EQ(screen.cursor_col(), col + length);
             }

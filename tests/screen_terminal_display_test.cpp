@@ -33,8 +33,7 @@ Frame frame_with(std::initializer_list<std::pair<int, std::string>> rows, int cu
 
 TEST(TerminalDisplay, FirstFrameClearsAndDrawsOnlyRowsWithText) {
     Frame next = frame_with({{0, "AB"}, {2, "C"}}, 0, 2);
-    EXPECT_EQ(visible(new_frame(nullptr, next)),
-              "^[[?25l^[[m^[[H^[[2J^[[1;1HAB^[[3;1HC^[[1;3H^[[?25h");
+    EXPECT_EQ(visible(new_frame(nullptr, next)), "^[[?25l^[[m^[[H^[[2J^[[1;1HAB^[[3;1HC^[[1;3H^[[?25h");
 }
 
 TEST(TerminalDisplay, DiffWritesOnlyWhatChanged) {
@@ -139,12 +138,9 @@ TEST(TerminalDisplay, TwentyFourLinesShowLineTwentyFiveOnlyWhenItIsNeeded) {
         int first_line;  // of the screen, on the terminal's top line
     };
     const Case cases[] = {
-        {"25 lines: the whole screen", labels, 25, 1},
-        {"more lines: the whole screen", report, 40, 1},
-        {"line 25 blank, the cursor above", menu, 24, 1},
-        {"the function-key labels", labels, 24, 2},
-        {"the cursor on line 25", report, 24, 2},
-        {"the cursor on line 1", top, 24, 1},
+        {"25 lines: the whole screen", labels, 25, 1},    {"more lines: the whole screen", report, 40, 1},
+        {"line 25 blank, the cursor above", menu, 24, 1}, {"the function-key labels", labels, 24, 2},
+        {"the cursor on line 25", report, 24, 2},         {"the cursor on line 1", top, 24, 1},
     };
     for (const Case& c : cases) {
         const Frame view = terminal_view(c.screen, c.rows);
@@ -189,9 +185,8 @@ TEST(TerminalDisplay, AResizeBetween24And25LinesWritesEveryRowOverInPlace) {
         term.resize(step.rows);
         term.apply(display.redraw());
         const int shown = std::min(step.rows, 25);
-        EXPECT_EQ(term.rows(0, step.rows),
-                  lines_of(menu_frame(true), step.first_line, step.first_line + shown - 1) +
-                      std::string(static_cast<std::size_t>(step.rows - shown), '\n'))
+        EXPECT_EQ(term.rows(0, step.rows), lines_of(menu_frame(true), step.first_line, step.first_line + shown - 1) +
+                                               std::string(static_cast<std::size_t>(step.rows - shown), '\n'))
             << step.rows << " lines";
         EXPECT_EQ(term.cursor_row(), 23 - (step.first_line - 1)) << step.rows << " lines";
     }

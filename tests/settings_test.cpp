@@ -18,7 +18,8 @@ std::variant<Settings, std::string> read_with(const std::map<std::string, std::s
 }
 
 TEST(Settings, TimeoutIsAWholeNumberOfMillisecondsInRange) {
-    const std::pair<const char*, long> taken[] = {{"1", 1}, {"300", 300}, {"0300", 300}, {"3600000", 3600000}, {"", 5000}};
+    const std::pair<const char*, long> taken[] = {
+        {"1", 1}, {"300", 300}, {"0300", 300}, {"3600000", 3600000}, {"", 5000}};
     for (const auto& [value, ms] : taken) {
         auto read = read_with({{"ORBWORKS_PRINTER_TIMEOUT_MS", value}});
         ASSERT_TRUE(std::holds_alternative<Settings>(read)) << value;
@@ -28,8 +29,8 @@ TEST(Settings, TimeoutIsAWholeNumberOfMillisecondsInRange) {
 }
 
 TEST(Settings, TimeoutThatIsNotOneIsRefusedByNameAndValue) {
-    const char* refused[] = {"abc", "-5", "0", "300ms", " 300", "300 ", "+300", "3.5", "3600001",
-                             "12345678901234567890", "0x10", "3e3"};
+    const char* refused[] = {
+        "abc", "-5", "0", "300ms", " 300", "300 ", "+300", "3.5", "3600001", "12345678901234567890", "0x10", "3e3"};
     for (const char* value : refused) {
         auto read = read_with({{"ORBWORKS_PRINTER_TIMEOUT_MS", value}});
         ASSERT_TRUE(std::holds_alternative<std::string>(read)) << value;

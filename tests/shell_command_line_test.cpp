@@ -71,8 +71,9 @@ TEST(CommandLine, HelpListsEveryToolOfTheList) {
 TEST(CommandLine, ServesTheBatchCommandsAndListsThemInTheHelp) {
     Served s = serve({"forecst", "0", "3000"});
     EXPECT_EQ(s.status, 0);
-    EXPECT_EQ(s.out, "ORBIT #:  3000              MA:  0 \n"
-                     "DAY #:  1229   21 HOURS      51 MINUTES        40 SECONDS \n");
+    EXPECT_EQ(s.out,
+              "ORBIT #:  3000              MA:  0 \n"
+              "DAY #:  1229   21 HOURS      51 MINUTES        40 SECONDS \n");
     EXPECT_EQ(s.err, "");
     EXPECT_EQ(serve({"unfold", "-0.25"}).status, 0);
     EXPECT_EQ(serve({"forecst", "0"}).status, kExitUsage);

@@ -35,16 +35,20 @@ bool has_line(const std::string& transcript, const std::string& line) {
 
 TEST(TimeTools, ResultLinesOfTheEdgeCases) {
     const LinesCase cases[] = {
-        {testing::tool_screen('B'), "1\n30\n0\n2\n45\n30\n",
+        {testing::tool_screen('B'),
+         "1\n30\n0\n2\n45\n30\n",
          {"-1.258333      GRAND TOTAL HOURS", kZone3 + "-2 HOURS,   44 MINUTES,   29.99954 SECONDS"}},
-        {testing::tool_screen('A'), "\n\n\n\n\n\n",
+        {testing::tool_screen('A'),
+         "\n\n\n\n\n\n",
          {" 0   DECIMAL HOURS", " 0   SECOND ENTRY ----- DECIMAL HOURS", " 0             GRAND TOTAL HOURS",
           "decimal hours:  0 ", kZone3 + " 0 HOURS,   0 MINUTES,   0 SECONDS"}},
         // Entries are taken as typed.
-        {testing::tool_screen('A'), "0\n90\n0\n1\n-30\n0\n",
+        {testing::tool_screen('A'),
+         "0\n90\n0\n1\n-30\n0\n",
          {" 1.5   DECIMAL HOURS", " .5   SECOND ENTRY ----- DECIMAL HOURS", " 2             GRAND TOTAL HOURS",
           "decimal hours:  0 ", kZone3 + " 2 HOURS,   0 MINUTES,   0 SECONDS"}},
-        {testing::tool_screen('B'), "2\n45\n30\n2\n45\n30\n",
+        {testing::tool_screen('B'),
+         "2\n45\n30\n2\n45\n30\n",
          {" 0             GRAND TOTAL HOURS", kZone3 + " 0 HOURS,   0 MINUTES,   0 SECONDS"}},
         {testing::tool_screen('C'), "2.5\n", {kZone3 + " 2 HOURS,   30 MINUTES,   0 SECONDS"}},
         {testing::tool_screen('C'), "-1.5\n", {kZone3 + "-2 HOURS,   30 MINUTES,   0 SECONDS"}},
@@ -65,7 +69,8 @@ TEST(TimeTools, ResultLinesOfTheEdgeCases) {
 TEST(TimeTools, WaitForAnyKeyThenReturn) {
     // The tool returns at the key; keys typed after it are left to the menu.
     testing::Run run = testing::run_program_with(typed("c\n2.5\n") + typed("xQ\n"));
-    const std::string tail = lines({"Press any key to continue."}) + testing::menu_text() + lines({"ENTER SELECTION: Q", ""});
+    const std::string tail =
+        lines({"Press any key to continue."}) + testing::menu_text() + lines({"ENTER SELECTION: Q", ""});
     ASSERT_GE(run.transcript.size(), tail.size());
     EXPECT_EQ(run.transcript.substr(run.transcript.size() - tail.size()), tail);
 }
@@ -89,11 +94,14 @@ TEST(TimeTools, FaultReportNamesTheToolsSection) {
          lines({"ENTER WHOLE SECOND(s):   0", "", "", "Overflow in line 100 of module ORBWORKS at address 0000:0064"})},
         // With printer echo on and no printer, the title line fails: the steps
         // before a tool's first section belong to the section laid out before it.
-        {testing::tool_screen('B'), echo_on, lines({"", "Device unavailable in line 20 of module ORBWORKS at address 0000:0014"})},
-        {testing::tool_screen('C'), echo_on, lines({"", "Device unavailable in line 40 of module ORBWORKS at address 0000:0028"})},
+        {testing::tool_screen('B'), echo_on,
+         lines({"", "Device unavailable in line 20 of module ORBWORKS at address 0000:0014"})},
+        {testing::tool_screen('C'), echo_on,
+         lines({"", "Device unavailable in line 40 of module ORBWORKS at address 0000:0028"})},
     };
     for (const FaultCase& c : cases) {
-        testing::Run run = run_tool_with(c.tool, c.script, [](testing::ScriptedHost& h) { h.printer_unavailable_ = true; });
+        testing::Run run =
+            run_tool_with(c.tool, c.script, [](testing::ScriptedHost& h) { h.printer_unavailable_ = true; });
         const std::string& t = run.transcript;
         ASSERT_GE(t.size(), c.last_lines.size()) << t;
         EXPECT_EQ(t.substr(t.size() - c.last_lines.size()), c.last_lines) << t;

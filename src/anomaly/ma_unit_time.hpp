@@ -13,12 +13,12 @@ struct MaUnitTime {
 MaUnitTime ma_unit_time(float orbits_per_day);
 
 struct ModePeriodTime {
-    float period_hours;                  // MA units x minutes per unit / 60, rounded once
-    float period_whole_hours;            // floor
+    float period_hours;        // MA units x minutes per unit / 60, rounded once
+    float period_whole_hours;  // floor
     float period_fraction_of_hour;
     float period_minutes_with_fraction;
-    float period_whole_minutes;          // floor
-    float period_seconds;                // (minutes with fraction - whole minutes) x 60, rounded once
+    float period_whole_minutes;  // floor
+    float period_seconds;        // (minutes with fraction - whole minutes) x 60, rounded once
 };
 ModePeriodTime mode_period_time(float ma_units_per_mode_period, float minutes_per_ma_unit);
 

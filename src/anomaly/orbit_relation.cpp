@@ -30,9 +30,7 @@ OrbitCount orbit_of_event(float decimal_hours, float julian_day, float ma) {
     return o;
 }
 
-float nasa_orbit_of(double true_orbit_number) {
-    return store_single(Ext(true_orbit_number) + kNasaOffsetAsDouble);
-}
+float nasa_orbit_of(double true_orbit_number) { return store_single(Ext(true_orbit_number) + kNasaOffsetAsDouble); }
 
 EventOrbit find_event_orbit(float hours, float minutes, float seconds, float julian_day, float ma) {
     EventOrbit e{};

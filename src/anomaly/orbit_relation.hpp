@@ -41,11 +41,11 @@ MaEventTime predict_ma_event(float ma, float nasa_orbit_number);
 
 // The orbit of an event time: every stored step, in order.
 struct EventOrbit {
-    DecimalHours time;          // the time of day converted to decimal hours
-    float event_day;            // decimal hours / 24 + Julian day, rounded once
-    float orbit_count;          // (event day + epoch) / period, rounded once to single
-    double true_orbit_number;   // orbit count - MA / 256, stored as a double
-    float nasa_orbit_number;    // true orbit number + 2, rounded to single
+    DecimalHours time;         // the time of day converted to decimal hours
+    float event_day;           // decimal hours / 24 + Julian day, rounded once
+    float orbit_count;         // (event day + epoch) / period, rounded once to single
+    double true_orbit_number;  // orbit count - MA / 256, stored as a double
+    float nasa_orbit_number;   // true orbit number + 2, rounded to single
 };
 EventOrbit find_event_orbit(float hours, float minutes, float seconds, float julian_day, float ma);
 

@@ -24,8 +24,10 @@
 #if FLT_RADIX == 2 && FLT_MANT_DIG == 24 && DBL_MANT_DIG == 53 && FLT_MAX_EXP == 128 && DBL_MAX_EXP == 1024
 #define ORBWORKS_HAVE_SOFT_EXTENDED 1
 #endif
-#if !defined(ORBWORKS_HAVE_SOFT_EXTENDED) && (defined(ORBWORKS_PORTABLE_EXTENDED) || !defined(ORBWORKS_HAVE_NATIVE_EXTENDED))
-#error "orbworks needs IEEE 754 single and double (or, without ORBWORKS_PORTABLE_EXTENDED, long double with a 64-bit significand)"
+#if !defined(ORBWORKS_HAVE_SOFT_EXTENDED) && \
+    (defined(ORBWORKS_PORTABLE_EXTENDED) || !defined(ORBWORKS_HAVE_NATIVE_EXTENDED))
+#error \
+    "orbworks needs IEEE 754 single and double (or, without ORBWORKS_PORTABLE_EXTENDED, long double with a 64-bit significand)"
 #endif
 
 namespace orbworks {

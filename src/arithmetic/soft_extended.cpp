@@ -118,8 +118,8 @@ SoftExtended operator+(SoftExtended a, SoftExtended b) {
     // Both significands shifted up by 63 bits: one bit of room for a carry,
     // 63 guard bits below the significand of the larger operand.
     const Wide x = Wide{0, big.significand_}.shifted_left(63);
-    const Wide y = Wide{0, small.significand_}.shifted_left(63).shifted_right_sticky(
-        std::int64_t{big.exponent_} - small.exponent_);
+    const Wide y = Wide{0, small.significand_}.shifted_left(63).shifted_right_sticky(std::int64_t{big.exponent_} -
+                                                                                     small.exponent_);
     const std::int64_t exponent = std::int64_t{big.exponent_} - 63;
     if (big.negative_ == small.negative_) return SoftExtended::rounded(big.negative_, x + y, exponent);
     // An exact cancellation gives +0 under round to nearest.
@@ -196,8 +196,7 @@ T SoftExtended::to_binary() const {
     // Keep kDigits bits, fewer where the last one would fall below the
     // lowest exponent (subnormal results), none at all for tiny values.
     const std::int64_t top_exponent = std::int64_t{exponent_} + 63;  // of the leading significand bit
-    const std::int64_t kept_bits =
-        std::min<std::int64_t>(F::kDigits, top_exponent - F::kLowestExponent + 1);
+    const std::int64_t kept_bits = std::min<std::int64_t>(F::kDigits, top_exponent - F::kLowestExponent + 1);
     const std::int64_t dropped_bits = 64 - kept_bits;
     std::uint64_t kept = 0;
     if (dropped_bits <= 64) {

@@ -103,8 +103,9 @@ Request parse(const Tool& tool, Args rest, std::ostream& err) {
         }
     }
     if (request.entries.size() != tool.entries.size()) {
-        return fail("takes " + std::to_string(tool.entries.size()) + (tool.entries.size() == 1 ? " entry" : " entries") +
-                    " (" + entry_names(tool) + "), not " + std::to_string(request.entries.size()));
+        return fail("takes " + std::to_string(tool.entries.size()) +
+                    (tool.entries.size() == 1 ? " entry" : " entries") + " (" + entry_names(tool) + "), not " +
+                    std::to_string(request.entries.size()));
     }
     return request;
 }
@@ -163,8 +164,7 @@ std::string command_usage_text(const Tool& tool) {
     for (std::size_t i = 0; i < tool.entries.size(); ++i) {
         std::string line = "  " + std::string(tool.entries[i].label);
         line.resize(std::max<std::size_t>(line.size() + 2, 18), ' ');
-        text << line << "a number, read as a " << (tool.entries[i].precision == Single ? "single" : "double")
-             << "\n";
+        text << line << "a number, read as a " << (tool.entries[i].precision == Single ? "single" : "double") << "\n";
     }
     text << "  The entries are read as at the prompts (5%, 1E3, 1D3 and &HFF too), but\n"
             "  an empty entry, a sign or a point alone, a blank inside a number and an\n"

@@ -56,9 +56,7 @@ void Console::keys(const Key* typed, std::size_t n) {
 void Console::watched(Watched w) {
     watch_work_ = true;
     switch (w) {
-        case Watched::Break:
-            ++pending_breaks_;
-            break;
+        case Watched::Break: ++pending_breaks_; break;
         case Watched::Pause:
             // Each Pause takes the first key typed after it; a Pause typed
             // while one is still waiting for its key adds nothing, as the
@@ -67,9 +65,7 @@ void Console::watched(Watched w) {
                 pause_marks_.push_back(keys_.size());
             }
             break;
-        case Watched::PrintEcho:
-            ++pending_echo_toggles_;
-            break;
+        case Watched::PrintEcho: ++pending_echo_toggles_; break;
     }
 }
 
@@ -243,8 +239,7 @@ void Console::write_item_to(const Out& out, std::string_view chars, Separator se
     out.put(chars);
 
     switch (separator) {
-        case Separator::Glued:
-            break;
+        case Separator::Glued: break;
         case Separator::NextZone: {
             const int p = out.position();
             const int blanks = kZoneWidth - p % kZoneWidth;
@@ -255,9 +250,7 @@ void Console::write_item_to(const Out& out, std::string_view chars, Separator se
             }
             break;
         }
-        case Separator::EndOfLine:
-            out.end_line();
-            break;
+        case Separator::EndOfLine: out.end_line(); break;
     }
 }
 

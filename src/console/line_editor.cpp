@@ -17,17 +17,42 @@ bool is_word_char(unsigned char c) {
 // Control characters that go into the entry as they are.
 bool is_taken_control(unsigned char c) {
     switch (c) {
-        case 1: case 4: case 15: case 16: case 17: case 19:  // ^A ^D ^O ^P ^Q ^S
-        case 22: case 23: case 24: case 25: case 26:         // ^V to ^Z
+        case 1:
+        case 4:
+        case 15:
+        case 16:
+        case 17:
+        case 19:  // ^A ^D ^O ^P ^Q ^S
+        case 22:
+        case 23:
+        case 24:
+        case 25:
+        case 26:  // ^V to ^Z
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
 enum class Action {
-    Character, Backspace, Delete, Left, Right, Home, End, WordLeft, WordRight, DeleteToEnd,
-    Erase, ToggleInsert, Tab, Enter, Break, Nothing, SwitchInsertOff, Labels, Beep
+    Character,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    WordLeft,
+    WordRight,
+    DeleteToEnd,
+    Erase,
+    ToggleInsert,
+    Tab,
+    Enter,
+    Break,
+    Nothing,
+    SwitchInsertOff,
+    Labels,
+    Beep
 };
 
 // What a key does in an entry; Ctrl-letter alternatives do what their keys do.
@@ -43,9 +68,9 @@ Action action_of(Key k) {
             case keys::kCtrlEnd: return Action::DeleteToEnd;
             case keys::kIns: return Action::ToggleInsert;
             case keys::kDel: return Action::Delete;
-            case keys::kF11: case keys::kF12: return Action::Nothing;
-            default:
-                return k.scan >= keys::kF1 && k.scan <= keys::kF10 ? Action::Nothing : Action::Beep;
+            case keys::kF11:
+            case keys::kF12: return Action::Nothing;
+            default: return k.scan >= keys::kF1 && k.scan <= keys::kF10 ? Action::Nothing : Action::Beep;
         }
     }
     switch (k.ch) {
@@ -53,17 +78,18 @@ Action action_of(Key k) {
         case keys::kCtrlC: return Action::Break;
         case keys::kBackspace: return Action::Backspace;
         case keys::kTab: return Action::Tab;
-        case 29: return Action::Left;         // Ctrl+]
-        case 28: return Action::Right;        // Ctrl+backslash
-        case 11: return Action::Home;         // Ctrl+K
-        case 14: return Action::End;          // Ctrl+N
-        case 2: return Action::WordLeft;      // Ctrl+B
-        case 6: return Action::WordRight;     // Ctrl+F
-        case 5: return Action::DeleteToEnd;   // Ctrl+E
-        case keys::kEsc: case 21: return Action::Erase;  // Esc, Ctrl+U
-        case 18: return Action::ToggleInsert;  // Ctrl+R
+        case 29: return Action::Left;        // Ctrl+]
+        case 28: return Action::Right;       // Ctrl+backslash
+        case 11: return Action::Home;        // Ctrl+K
+        case 14: return Action::End;         // Ctrl+N
+        case 2: return Action::WordLeft;     // Ctrl+B
+        case 6: return Action::WordRight;    // Ctrl+F
+        case 5: return Action::DeleteToEnd;  // Ctrl+E
+        case keys::kEsc:
+        case 21: return Action::Erase;            // Esc, Ctrl+U
+        case 18: return Action::ToggleInsert;     // Ctrl+R
         case 10: return Action::SwitchInsertOff;  // Ctrl+J does nothing else
-        case 20: return Action::Labels;        // Ctrl+T
+        case 20: return Action::Labels;           // Ctrl+T
         default:
             if ((k.ch >= 32 && k.ch != 127) || is_taken_control(k.ch)) return Action::Character;
             return Action::Beep;
@@ -72,12 +98,17 @@ Action action_of(Key k) {
 
 bool switches_insert_off(Action a) {
     switch (a) {
-        case Action::Left: case Action::Right: case Action::Home: case Action::End:
-        case Action::WordLeft: case Action::WordRight: case Action::DeleteToEnd:
-        case Action::Erase: case Action::Enter: case Action::SwitchInsertOff:
-            return true;
-        default:
-            return false;
+        case Action::Left:
+        case Action::Right:
+        case Action::Home:
+        case Action::End:
+        case Action::WordLeft:
+        case Action::WordRight:
+        case Action::DeleteToEnd:
+        case Action::Erase:
+        case Action::Enter:
+        case Action::SwitchInsertOff: return true;
+        default: return false;
     }
 }
 
@@ -177,11 +208,17 @@ LineEditor::Next LineEditor::edit(Key k) {
     switch (action) {
         case Action::Character: return put_char(k.ch) ? Next::Edit : Next::Beep;
         case Action::Backspace:
-            if (cursor_ > 0) erase(--cursor_, 1);
-            else if (length_ > 0) erase(0, 1);
+            if (cursor_ > 0)
+                erase(--cursor_, 1);
+            else if (length_ > 0)
+                erase(0, 1);
             break;
-        case Action::Delete: if (cursor_ < length_) erase(cursor_, 1); break;
-        case Action::Left: if (cursor_ > 0) --cursor_; break;
+        case Action::Delete:
+            if (cursor_ < length_) erase(cursor_, 1);
+            break;
+        case Action::Left:
+            if (cursor_ > 0) --cursor_;
+            break;
         case Action::Right:
             if (cursor_ == length_) return put_char(' ') ? Next::Edit : Next::Beep;
             ++cursor_;
@@ -197,7 +234,10 @@ LineEditor::Next LineEditor::edit(Key k) {
             while (cursor_ < length_ && !word_at(cursor_)) ++cursor_;
             break;
         case Action::DeleteToEnd: length_ = cursor_; break;
-        case Action::Erase: length_ = 0; cursor_ = 0; break;
+        case Action::Erase:
+            length_ = 0;
+            cursor_ = 0;
+            break;
         case Action::ToggleInsert: insert_ = !insert_; break;
         case Action::Tab:
             // Blanks as character keys write them, up to the next multiple
@@ -210,7 +250,8 @@ LineEditor::Next LineEditor::edit(Key k) {
         case Action::Break: return Next::Break;
         case Action::Labels: return Next::Labels;
         case Action::Beep: return Next::Beep;
-        case Action::Nothing: case Action::SwitchInsertOff: break;
+        case Action::Nothing:
+        case Action::SwitchInsertOff: break;
     }
     return Next::Edit;
 }

@@ -59,7 +59,7 @@ private:
     bool word_at(std::size_t i) const;
 
     ScreenModel& screen_;
-    int origin_;  // row * 80 + column of the entry's first character
+    int origin_;             // row * 80 + column of the entry's first character
     std::size_t reach_ = 0;  // the longest the entry has been since it was drawn
     char text_[kMaxEntry];   // the first length_ are the entry
     std::size_t length_ = 0;

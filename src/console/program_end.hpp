@@ -8,10 +8,10 @@
 
 namespace orbworks {
 
-inline constexpr int kExitNormal = 0;  // after Q, or the input ended at the menu or a key read
-inline constexpr int kExitFault = 1;   // a fault report, a lost entry, a batch command's fault
-inline constexpr int kExitUsage = 2;   // a bad command line, a batch command's refused entry, a refused setting
-inline constexpr int kExitBreak = 130; // after a break
+inline constexpr int kExitNormal = 0;        // after Q, or the input ended at the menu or a key read
+inline constexpr int kExitFault = 1;         // a fault report, a lost entry, a batch command's fault
+inline constexpr int kExitUsage = 2;         // a bad command line, a batch command's refused entry, a refused setting
+inline constexpr int kExitBreak = 130;       // after a break
 inline constexpr int kExitClosedPipe = 141;  // the reader of the output has gone (128 + SIGPIPE), as a filter ends
 
 // Thrown to leave the program: unwinds to the program's runner, which

@@ -81,7 +81,8 @@ std::optional<KeyEvent> character_with(unsigned code, int mods) {
 std::optional<KeyEvent> unicode_key(char32_t cp) {
     if (cp < 0x80) return ascii_key(static_cast<unsigned char>(cp));
     const int byte = unicode_to_cp437(cp);
-    const bool meta_letter = cp < 0x100 && is_letter(cp & 0x7F) && ((cp >= 0xC1 && cp <= 0xDA) || (cp >= 0xE1 && cp <= 0xFA));
+    const bool meta_letter =
+        cp < 0x100 && is_letter(cp & 0x7F) && ((cp >= 0xC1 && cp <= 0xDA) || (cp >= 0xE1 && cp <= 0xFA));
     if (byte < 0 && meta_letter) return alt_letter(cp & 0x7F);
     if (byte >= 0) return Key::character(static_cast<unsigned char>(byte));
     return std::nullopt;
@@ -96,10 +97,12 @@ std::optional<KeyEvent> stray_byte(unsigned char b) {
 // The key numbers of "ESC [ n ~" (and rxvt's "^ $ @" finals).
 std::optional<Base> tilde_key(int n) {
     switch (n) {
-        case 1: case 7: return Base::Home;
+        case 1:
+        case 7: return Base::Home;
         case 2: return Base::Ins;
         case 3: return Base::Del;
-        case 4: case 8: return Base::End;
+        case 4:
+        case 8: return Base::End;
         case 5: return Base::PgUp;
         case 6: return Base::PgDn;
         case 11: return Base::F1;
@@ -148,11 +151,11 @@ std::optional<KeyEvent> unicode_report(unsigned code, int mods) {
 
 // The result of looking at the start of the buffer.
 struct Step {
-    bool complete = false;        // false: the sequence may still grow
+    bool complete = false;  // false: the sequence may still grow
     std::size_t used = 0;
     std::optional<KeyEvent> event;
-    bool skip_to_final = false;   // what follows belongs to a dropped sequence
-    bool opens_string = false;    // what follows is a terminal string
+    bool skip_to_final = false;  // what follows belongs to a dropped sequence
+    bool opens_string = false;   // what follows is a terminal string
 };
 
 Step more() { return {}; }
@@ -234,7 +237,10 @@ Step parse_csi(std::string_view s, std::size_t start = 2) {
     const int mods = static_cast<int>(param(1, 1)) - 1;
 
     switch (final) {
-        case '~': case '^': case '$': case '@': {
+        case '~':
+        case '^':
+        case '$':
+        case '@': {
             if (param(0, 0) == 27 && final == '~') {  // a character with modifiers
                 return done(used, character_with(param(2, 0), mods));
             }
@@ -242,12 +248,13 @@ Step parse_csi(std::string_view s, std::size_t start = 2) {
             if (auto base = tilde_key(static_cast<int>(param(0, 0)))) return done(used, pc_key(*base, mods | extra));
             return done(used);
         }
-        case 'a': case 'b': case 'c': case 'd':  // rxvt: Shift with an arrow
+        case 'a':
+        case 'b':
+        case 'c':
+        case 'd':  // rxvt: Shift with an arrow
             return done(used, pc_key(*letter_key(static_cast<unsigned char>(final - 'a' + 'A')), kShift));
-        case 'Z':
-            return done(used, Key::extended(keys::kShiftTab));
-        case 'u':
-            return done(used, unicode_report(param(0, 0), mods));
+        case 'Z': return done(used, Key::extended(keys::kShiftTab));
+        case 'u': return done(used, unicode_report(param(0, 0), mods));
         default:
             if (auto base = letter_key(final)) return done(used, pc_key(*base, mods));
             return done(used);
@@ -268,10 +275,12 @@ Step parse_ss3(std::string_view s, std::size_t start = 2) {
     const int mods = i > start ? s[i - 1] - '0' - 1 : 0;
     const auto final = static_cast<unsigned char>(s[i]);
     switch (final) {
-        case 'a': case 'b': case 'c': case 'd':  // rxvt: Ctrl with an arrow
+        case 'a':
+        case 'b':
+        case 'c':
+        case 'd':  // rxvt: Ctrl with an arrow
             return done(used, pc_key(*letter_key(static_cast<unsigned char>(final - 'a' + 'A')), kCtrl));
-        case 'M':
-            return done(used, Key::character(keys::kEnter));  // keypad Enter
+        case 'M': return done(used, Key::character(keys::kEnter));  // keypad Enter
         default:
             if (auto base = letter_key(final)) return done(used, pc_key(*base, mods));
             return done(used);
@@ -311,7 +320,8 @@ KeyDecoder::KeyDecoder(std::vector<KeySequence> terminal_sequences) : sequences_
     // The console's F1 to F5, which no other form resembles.
     const char finals[] = "ABCDE";
     for (int k = 0; k < 5; ++k) {
-        sequences_.push_back({std::string("\x1b[[") + finals[k], Key::extended(static_cast<unsigned char>(keys::kF1 + k))});
+        sequences_.push_back(
+            {std::string("\x1b[[") + finals[k], Key::extended(static_cast<unsigned char>(keys::kF1 + k))});
     }
 }
 

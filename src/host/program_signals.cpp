@@ -120,7 +120,7 @@ extern "C" void on_stop(int) {
 // process by default; a caller may send any of them. One that was ignored
 // when the program started stays ignored, as the caller wanted.
 constexpr int kOtherEndingSignals[] = {
-    SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGSYS, SIGTRAP, SIGIO,
+    SIGUSR1,   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGSYS, SIGTRAP, SIGIO,
 #ifdef SIGPWR
     SIGPWR,
 #endif

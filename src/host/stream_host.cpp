@@ -16,7 +16,7 @@ namespace orbworks {
 namespace {
 constexpr std::size_t kFlushSize = 1 << 16;
 constexpr std::size_t kReadSize = StreamKeys::kReadSize;  // bytes of input a read takes
-}
+}  // namespace
 
 StreamHost::StreamHost(int in_fd, int out_fd, bool shows_prompts)
     : in_fd_(in_fd), out_fd_(out_fd), shows_prompts_(shows_prompts) {

@@ -10,8 +10,7 @@ namespace {
 
 // Every byte above this one is a plain character.
 constexpr unsigned char kLastSpecial = watched_keys::kPause;
-static_assert(kLastSpecial >= watched_keys::kBreak && kLastSpecial >= watched_keys::kPrintEcho &&
-              kLastSpecial >= '\r');
+static_assert(kLastSpecial >= watched_keys::kBreak && kLastSpecial >= watched_keys::kPrintEcho && kLastSpecial >= '\r');
 
 std::optional<Watched> stand_in(unsigned char b) {
     switch (b) {

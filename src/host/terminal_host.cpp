@@ -20,7 +20,9 @@ constexpr long kReportPauseMs = 300;  // the short pause of a fatal report
 }
 
 TerminalHost::TerminalHost(int in_fd, int out_fd)
-    : in_fd_(in_fd), out_fd_(out_fd), modes_(in_fd, TerminalDisplay::kLeaveText),
+    : in_fd_(in_fd),
+      out_fd_(out_fd),
+      modes_(in_fd, TerminalDisplay::kLeaveText),
       decoder_(terminfo_key_sequences(out_fd)) {
     update_size();
 }

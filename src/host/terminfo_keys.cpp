@@ -18,13 +18,13 @@ std::vector<KeySequence> terminfo_key_sequences(int fd) {
         unsigned char scan;
     };
     static constexpr Capability kCapabilities[] = {
-        {"kf1", keys::kF1},       {"kf2", keys::kF1 + 1},   {"kf3", keys::kF1 + 2},  {"kf4", keys::kF1 + 3},
-        {"kf5", keys::kF1 + 4},   {"kf6", keys::kF1 + 5},   {"kf7", keys::kF1 + 6},  {"kf8", keys::kF1 + 7},
-        {"kf9", keys::kF1 + 8},   {"kf10", keys::kF10},     {"kf11", keys::kF11},    {"kf12", keys::kF12},
-        {"kcuu1", keys::kUp},     {"kcud1", keys::kDown},   {"kcub1", keys::kLeft},  {"kcuf1", keys::kRight},
-        {"khome", keys::kHome},   {"kend", keys::kEnd},     {"kpp", keys::kPgUp},    {"knp", keys::kPgDn},
-        {"kich1", keys::kIns},    {"kdch1", keys::kDel},    {"kLFT5", keys::kCtrlLeft},
-        {"kRIT5", keys::kCtrlRight}, {"kEND5", keys::kCtrlEnd}, {"kcbt", keys::kShiftTab},
+        {"kf1", keys::kF1},        {"kf2", keys::kF1 + 1},    {"kf3", keys::kF1 + 2},     {"kf4", keys::kF1 + 3},
+        {"kf5", keys::kF1 + 4},    {"kf6", keys::kF1 + 5},    {"kf7", keys::kF1 + 6},     {"kf8", keys::kF1 + 7},
+        {"kf9", keys::kF1 + 8},    {"kf10", keys::kF10},      {"kf11", keys::kF11},       {"kf12", keys::kF12},
+        {"kcuu1", keys::kUp},      {"kcud1", keys::kDown},    {"kcub1", keys::kLeft},     {"kcuf1", keys::kRight},
+        {"khome", keys::kHome},    {"kend", keys::kEnd},      {"kpp", keys::kPgUp},       {"knp", keys::kPgDn},
+        {"kich1", keys::kIns},     {"kdch1", keys::kDel},     {"kLFT5", keys::kCtrlLeft}, {"kRIT5", keys::kCtrlRight},
+        {"kEND5", keys::kCtrlEnd}, {"kcbt", keys::kShiftTab},
     };
     std::vector<KeySequence> found;
     for (const Capability& cap : kCapabilities) {

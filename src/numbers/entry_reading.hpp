@@ -14,7 +14,7 @@ inline constexpr const char* kTypeMismatch = "Type mismatch";
 // carry a message ("Overflow", "Type mismatch") shown before "Redo from start".
 struct NumberReading {
     bool accepted = false;
-    double value = 0;              // for Single: the single value, widened exactly
+    double value = 0;               // for Single: the single value, widened exactly
     const char* message = nullptr;  // only when refused
 };
 

@@ -10,7 +10,7 @@ namespace orbworks {
 namespace {
 
 constexpr std::uint64_t kLow = 10'000'000'000'000'000ULL;  // 10^16
-constexpr std::uint64_t kHigh = kLow * 10;                   // 10^17
+constexpr std::uint64_t kHigh = kLow * 10;                 // 10^17
 constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
 
 // A magnitude's exact value, mantissa x 2^exp2 with mantissa < 2^53, taken
@@ -160,7 +160,9 @@ bool scaled_floor_fast(std::uint64_t, int, int, std::uint64_t&) { return false; 
     BigUint n(mantissa);
     if (exp2 > 0) n.shift_left(exp2);
     // Powers of ten in steps of at most 10^9 (floor divisions compose).
-    auto power = [](int k) { return static_cast<std::uint32_t>(kPowersOfTen[static_cast<std::size_t>(k < 9 ? k : 9)]); };
+    auto power = [](int k) {
+        return static_cast<std::uint32_t>(kPowersOfTen[static_cast<std::size_t>(k < 9 ? k : 9)]);
+    };
     for (int left = t; left > 0; left -= 9) n.mul_small(power(left));
     if (exp2 < 0) n.shift_right(-exp2);
     for (int left = -t; left > 0; left -= 9) n.div_small(power(left));

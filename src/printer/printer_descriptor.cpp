@@ -56,18 +56,13 @@ const char* printer_write_fault(int error) {
     switch (error) {
         case ENOSPC:
         case EDQUOT:
-        case EFBIG:
-            return kOutOfPaper;
-        case EPIPE:
-            return kDeviceFault;
+        case EFBIG: return kOutOfPaper;
+        case EPIPE: return kDeviceFault;
         case EAGAIN:
-        case ETIMEDOUT:
-            return kDeviceTimeout;
+        case ETIMEDOUT: return kDeviceTimeout;
         case ENODEV:
-        case ENXIO:
-            return kDeviceUnavailable;  // unplugged while the run goes on
-        default:
-            return kDeviceIoError;
+        case ENXIO: return kDeviceUnavailable;  // unplugged while the run goes on
+        default: return kDeviceIoError;
     }
 }
 
@@ -89,7 +84,8 @@ ssize_t DescriptorPrinter::write_once(unsigned char c) {
 void DescriptorPrinter::write(unsigned char c) {
     // Almost every character is taken at once: one call and nothing more.
     const ssize_t n = write_once(c);
-    if (n == 1) [[likely]] return;
+    if (n == 1) [[likely]]
+        return;
     write_after(c, n < 0 ? errno : EAGAIN);
 }
 
@@ -133,16 +129,10 @@ void DescriptorPrinter::write_after(unsigned char c, int error) {
             }
             if (Clock::now() >= deadline) throw PrinterFault{kDeviceTimeout};
             switch (wait_for_printer(fd_, POLLOUT, deadline, wait_watch())) {
-                case PrinterWaitEnd::Break:
-                    throw PrinterWaitBroken{};
-                case PrinterWaitEnd::Failed:
-                    throw PrinterFault{kDeviceIoError};
-                case PrinterWaitEnd::Ready:
-                    said_ready = true;
-                    break;
-                case PrinterWaitEnd::TimeUp:
-                    said_ready = false;
-                    break;
+                case PrinterWaitEnd::Break: throw PrinterWaitBroken{};
+                case PrinterWaitEnd::Failed: throw PrinterFault{kDeviceIoError};
+                case PrinterWaitEnd::Ready: said_ready = true; break;
+                case PrinterWaitEnd::TimeUp: said_ready = false; break;
             }
         }
         const ssize_t n = write_once(c);

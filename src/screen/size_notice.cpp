@@ -28,9 +28,10 @@ std::vector<std::string> wrap_words(std::string_view text, int width) {
 }
 
 std::string size_notice(int columns, int rows) {
-    const std::string text = "orbworks needs a terminal of at least 80 columns and 24 lines. Please enlarge this "
-                             "one; the screen comes back at once. (now " +
-                             std::to_string(columns) + "x" + std::to_string(rows) + ")";
+    const std::string text =
+        "orbworks needs a terminal of at least 80 columns and 24 lines. Please enlarge this "
+        "one; the screen comes back at once. (now " +
+        std::to_string(columns) + "x" + std::to_string(rows) + ")";
     std::string out = "\x1b[m\x1b[H\x1b[2J";
     const std::vector<std::string> lines = wrap_words(text, columns);
     const std::size_t fit = std::min(lines.size(), static_cast<std::size_t>(std::max(rows, 1)));

@@ -173,7 +173,9 @@ std::string TerminalDisplay::present(const Frame& next) {
     }
     asking_ = false;
     const Frame view = terminal_view(next, rows_);
-    std::string out = shown_ ? new_frame(&*shown_, view) : drawn_ ? repaint(view, columns_, rows_) : new_frame(nullptr, view);
+    std::string out = shown_   ? new_frame(&*shown_, view)
+                      : drawn_ ? repaint(view, columns_, rows_)
+                               : new_frame(nullptr, view);
     shown_ = view;
     drawn_ = true;
     leave_text_ = leave_text_for(next, rows_);

@@ -65,13 +65,18 @@ public:
     // terminal shows the function-key labels, the same after erasing them
     // (the cursor saved and put back around it).
     static constexpr const char* kLeaveText = "\x1b[m\x1b[?25h\r\n";
-    static constexpr const char* kLeaveErasing24 = "\x1b[m\x1b" "7\x1b[24;1H\x1b[2K\x1b" "8\x1b[?25h\r\n";
-    static constexpr const char* kLeaveErasing25 = "\x1b[m\x1b" "7\x1b[25;1H\x1b[2K\x1b" "8\x1b[?25h\r\n";
+    static constexpr const char* kLeaveErasing24 =
+        "\x1b[m\x1b"
+        "7\x1b[24;1H\x1b[2K\x1b"
+        "8\x1b[?25h\r\n";
+    static constexpr const char* kLeaveErasing25 =
+        "\x1b[m\x1b"
+        "7\x1b[25;1H\x1b[2K\x1b"
+        "8\x1b[?25h\r\n";
     // The one of them that fits what the terminal now shows.
     const char* leave_text() const { return leave_text_; }
 
 private:
-
     int columns_ = ScreenModel::kColumns;
     int rows_ = ScreenModel::kRows;
     std::optional<Frame> shown_;  // what the terminal's rows show, when known

@@ -18,8 +18,7 @@ std::optional<int> handle_command_line(int argc, char** argv);
 
 // The same over the arguments after the program name; an `out` that fails
 // gives status 1, and naming the reason is the caller's.
-std::optional<int> handle_command_line(std::span<const std::string_view> args, std::ostream& out,
-                                       std::ostream& err);
+std::optional<int> handle_command_line(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // The text that --help writes.
 std::string usage_text();

@@ -92,14 +92,15 @@ void two_period_results(const ToolEntries& e, ResultSheet& sheet, Combine how) {
     });
 }
 
-constexpr ToolEntry kTwoPeriodEntries[] = {
-    {"hours", Single, kHoursPrompt},            {"minutes", Single, kMinutesPrompt},
-    {"seconds", Single, kSecondsPrompt},        {"second hours", Single, kHoursPrompt},
-    {"second minutes", Single, kMinutesPrompt}, {"second seconds", Single, kSecondsPrompt}};
+constexpr ToolEntry kTwoPeriodEntries[] = {{"hours", Single, kHoursPrompt},
+                                           {"minutes", Single, kMinutesPrompt},
+                                           {"seconds", Single, kSecondsPrompt},
+                                           {"second hours", Single, kHoursPrompt},
+                                           {"second minutes", Single, kMinutesPrompt},
+                                           {"second seconds", Single, kSecondsPrompt}};
 
 constexpr std::string_view kSumtimesMenu[] = {"A. SUMTIMES-Totals two time periods.  Entry is hrs., min., sec."};
-constexpr std::string_view kDiftimesMenu[] = {"B. DIFTIMES-Subtracts two time periods.  Entry is hrs., min., sec.",
-                                              ""};
+constexpr std::string_view kDiftimesMenu[] = {"B. DIFTIMES-Subtracts two time periods.  Entry is hrs., min., sec.", ""};
 
 }  // namespace
 
@@ -124,9 +125,7 @@ extern constinit const Tool kDiftimes{
     .summary = "the first period less the second",
     .example = "1 0 0 2 30 0",
     .entries = kTwoPeriodEntries,
-    .results = [](const ToolEntries& e, int, ResultSheet& sheet) {
-        two_period_results(e, sheet, Combine::Difference);
-    },
+    .results = [](const ToolEntries& e, int, ResultSheet& sheet) { two_period_results(e, sheet, Combine::Difference); },
 };
 
 }  // namespace orbworks

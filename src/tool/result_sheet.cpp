@@ -62,7 +62,10 @@ private:
 };
 
 ResultSheet::ResultSheet(Channel channel, Form form, std::ostream& out)
-    : channel_(channel), form_(form), out_(out), host_(std::make_unique<Host>()),
+    : channel_(channel),
+      form_(form),
+      out_(out),
+      host_(std::make_unique<Host>()),
       console_(std::make_unique<Console>(*host_)) {
     if (form_ == Form::Json) {
         json_ = std::make_unique<Json>();

@@ -42,13 +42,13 @@ struct Tool {
     void (*screen)(Console& con) = nullptr;
 
     // Its batch command; a tool without one has an empty name.
-    std::string_view command{};               // "forecst"
-    std::string_view synopsis{};              // its entries in the usage: "MA ORBIT"
-    std::string_view summary{};               // what it shows: "day and time of an MA event"
-    std::string_view example{};               // entries for its --help's example: "0 3000"
-    std::span<const ToolEntry> entries{};     // also what its screen prompts ask for
-    bool counted = false;                     // takes --count N: blocks or steps
-    Channel channel = Screen;                 // where its result lines go
+    std::string_view command{};            // "forecst"
+    std::string_view synopsis{};           // its entries in the usage: "MA ORBIT"
+    std::string_view summary{};            // what it shows: "day and time of an MA event"
+    std::string_view example{};            // entries for its --help's example: "0 3000"
+    std::span<const ToolEntry> entries{};  // also what its screen prompts ask for
+    bool counted = false;                  // takes --count N: blocks or steps
+    Channel channel = Screen;              // where its result lines go
     // The same steps as the screen run on the batch entries, `count` times
     // where it is counted, each result's lines on the sheet. An arithmetic
     // fault leaves through ArithmeticFault.

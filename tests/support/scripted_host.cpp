@@ -79,7 +79,8 @@ Run run_with(std::vector<ScriptItem> script, const std::function<void(ScriptedHo
     ProgramEnd end = body(con);
     std::vector<std::string> rows;
     for (int r = 0; r < ScreenModel::kRows; ++r) rows.push_back(con.screen().row_text(r));
-    return {end, host.transcript(), host.printed, rows, host.beeps_, con.screen().cursor_row(), con.screen().cursor_col()};
+    return {
+        end, host.transcript(), host.printed, rows, host.beeps_, con.screen().cursor_row(), con.screen().cursor_col()};
 }
 }  // namespace
 
@@ -88,9 +89,7 @@ Run run_program_with(std::vector<ScriptItem> script, std::function<void(Scripted
 }
 
 Run run_tool_with(ToolBody tool, std::vector<ScriptItem> script, std::function<void(ScriptedHost&)> setup) {
-    return run_with(std::move(script), setup, [tool](Console& con) {
-        return run_to_end(con, [&] { tool(con); });
-    });
+    return run_with(std::move(script), setup, [tool](Console& con) { return run_to_end(con, [&] { tool(con); }); });
 }
 
 ToolBody tool_screen(char letter) { return tool_for_letter(letter)->screen; }

@@ -94,9 +94,7 @@ private:
                 }
                 break;
             }
-            case 'K':
-                erase(row_, col_);
-                break;
+            case 'K': erase(row_, col_); break;
             case 'J':
                 if (args == "2") {
                     ++clears_;

@@ -29,7 +29,8 @@ struct ScriptDone {};
 
 class SessionHost : public ConsoleHost {
 public:
-    SessionHost(std::deque<PageEvent> events, bool typed_ahead) : events_(std::move(events)), typed_ahead_(typed_ahead) {}
+    SessionHost(std::deque<PageEvent> events, bool typed_ahead)
+        : events_(std::move(events)), typed_ahead_(typed_ahead) {}
 
     void pump(KeyInbox& inbox, Pump mode) override {
         if (mode == Pump::Wait && events_.empty()) throw ScriptDone{};  // the screen stays as presented
@@ -75,7 +76,8 @@ nlohmann::json as_json(const SessionHost& host, const char* state, int status) {
 }
 
 int code_page() {
-    for (int byte = 0; byte < 256; ++byte) std::printf("%d %u\n", byte, static_cast<unsigned>(cp437_to_unicode(static_cast<unsigned char>(byte))));
+    for (int byte = 0; byte < 256; ++byte)
+        std::printf("%d %u\n", byte, static_cast<unsigned>(cp437_to_unicode(static_cast<unsigned char>(byte))));
     return 0;
 }
 
