@@ -2,7 +2,7 @@
 BUILD ?= build
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
-CTEST_ARGS ?=
+CTEST_EXCLUDE ?=
 
 WEB_BUILD ?= build-web
 WEB_CMAKE ?= $(WEB_BUILD)-cmake
@@ -39,10 +39,10 @@ run: configure
 	cmake --build $(BUILD) --target orbworks
 	./$(BUILD)/orbworks
 
-# CTEST_ARGS picks tests, e.g. CTEST_ARGS='-E ^web\.' leaves the page out.
+# CTEST_EXCLUDE leaves out the tests whose names it matches, e.g. ^web\. the page.
 test: configure-tests
 	cmake --build $(BUILD)
-	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc) $(CTEST_ARGS)
+	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc) $(if $(CTEST_EXCLUDE),-E '$(CTEST_EXCLUDE)')
 
 # The program and its unit tests built for other machines with Debian's
 # cross compilers and run under qemu-user (scripts/cross-test.sh), each
