@@ -51,12 +51,12 @@ many="G\n20\n14\n30\n0\n1000\n$(printf 'R%.0s' {1..500})MQ\n"
 # A printing command that has ended: the pipe is gone ("Device fault"),
 # during the heading or an event block, whichever the command's end meets.
 # What went into the pipe before the command had gone was not read.
-ERRORS="(orbworks: printer command did not read the whole printout: true: [0-9]+ of [0-9]+ bytes printed not read)?" \
+ERRORS="(orbworks: printer command did not read the whole printout: true: [0-9]+ of [0-9]+ bytes? printed not read)?" \
 run "printer command ended" "Device fault in line (70 of module ORBWORKS at address 0000:0046|300 of module ORBWORKS at address 0000:012C)" \
     "$many" "ORBWORKS_PRINTER=|true"
 # A printing command that does not read: the pipe fills and the printer
 # does not answer in time; at the end the command is stopped.
-ERRORS="orbworks: printer command did not read the whole printout: exec sleep 3: [0-9]+ of [0-9]+ bytes printed not read
+ERRORS="orbworks: printer command did not read the whole printout: exec sleep 3: [0-9]+ of [0-9]+ bytes? printed not read
 orbworks: printer command failed: exec sleep 3: still running after it took nothing for 200 ms: stopped by SIGTERM" \
 run "printer not answering" "$(report 'Device timeout' 300 012C)" \
     "$many" "ORBWORKS_PRINTER=|exec sleep 3" ORBWORKS_PRINTER_TIMEOUT_MS=200
